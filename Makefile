@@ -1,0 +1,40 @@
+# Top-level driver: the Windows tree first (it makes Setuprun.exe), then the
+# native tree, which embeds that image. BUILD_ROOT lets parallel work use
+# trees of its own.
+BUILD_ROOT ?= build
+JOBS ?= $(shell nproc)
+WIN := $(BUILD_ROOT)/win
+NATIVE := $(BUILD_ROOT)/native
+CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+
+.PHONY: all deps win native test test-native test-win demo bench screenshots clean
+
+all: win native
+
+deps:
+	@scripts/setup-deps
+
+$(WIN)/CMakeCache.txt: | deps
+	@cmake -S . -B $(WIN) $(CMAKE_GEN) --toolchain cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+$(NATIVE)/CMakeCache.txt: | deps
+	@cmake -S . -B $(NATIVE) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCG_RUNTIME_IMAGE=$(abspath $(WIN))/runtime/Setuprun.exe >/dev/null
+
+win: deps $(WIN)/CMakeCache.txt
+	@cmake --build $(WIN) -j $(JOBS)
+
+native: deps win $(NATIVE)/CMakeCache.txt
+	@cmake --build $(NATIVE) -j $(JOBS)
+
+test: all
+	@scripts/run-tests $(BUILD_ROOT) $(JOBS)
+
+test-native: native
+	@scripts/run-tests $(BUILD_ROOT) $(JOBS) native
+
+test-win: win
+	@scripts/run-tests $(BUILD_ROOT) $(JOBS) win
+
+clean:
+	rm -rf $(BUILD_ROOT)
