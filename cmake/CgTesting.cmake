@@ -8,15 +8,30 @@ set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 add_subdirectory(${CG_GTEST_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
-# cg_add_test(NAME SOURCES... LIBS ...): one executable whose cases each become a
-# ctest test. In the Windows tree ctest runs them through scripts/wine-run (the
-# cross-compiling emulator), discovering the cases at test time.
+# cg_add_test(NAME SOURCES... LIBS ... [LOCK name]): one executable whose cases
+# each become a ctest test. In the Windows tree ctest runs them through
+# scripts/wine-run (the cross-compiling emulator), discovering the cases at test
+# time. There all cases share one Wine prefix, so the cases of one executable
+# run one at a time (they often touch the same files, registry keys or
+# windows); LOCK names a lock shared with other executables that touch the
+# same state.
 function(cg_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "LOCK" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE CG_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              CG_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                       PROPERTIES TIMEOUT 300)
+  set(_lock "")
+  if(T_LOCK)
+    set(_lock ${T_LOCK})
+  elseif(WIN32)
+    set(_lock ${name})
+  endif()
+  if(_lock)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                         PROPERTIES TIMEOUT 300 RESOURCE_LOCK ${_lock})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                         PROPERTIES TIMEOUT 300)
+  endif()
 endfunction()
