@@ -1,0 +1,154 @@
+// cgstore: the project manager's store operations for scripts.
+//
+//   cgstore list STORE
+//   cgstore info STORE NAME
+//   cgstore copy SOURCE TARGET NAME...
+//   cgstore delete STORE NAME...
+//   cgstore reset STORE
+//
+// Exit 0 when every named project was handled, 1 when any was refused, 2 on
+// a usage error or a store that does not exist.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "manager/cli/terminal_text.h"
+#include "manager/transfer/project_transfer.h"
+
+namespace cg {
+namespace cli {
+namespace {
+
+const int kHandled = 0, kRefused = 1, kUsage = 2;
+
+void Say(const std::string& utf8) { WriteTerminal(false, utf8 + "\n"); }
+void Complain(const std::string& utf8) { WriteTerminal(true, "cgstore: " + utf8 + "\n"); }
+std::string Shown(const std::string& system) { return SystemToTerminal(system); }
+
+int Usage() {
+  WriteTerminal(true,
+                "usage: cgstore list STORE\n"
+                "       cgstore info STORE NAME\n"
+                "       cgstore copy SOURCE TARGET NAME...\n"
+                "       cgstore delete STORE NAME...\n"
+                "       cgstore reset STORE\n");
+  return kUsage;
+}
+
+bool StoreExists(const Argument& store) {
+  FILE* file = std::fopen(store.path.c_str(), "rb");
+  if (file) std::fclose(file);
+  if (!file) Complain("no such store: " + Shown(store.text));
+  return file != nullptr;
+}
+
+bool NamesConvert(const std::vector<Argument>& args, size_t first) {
+  for (size_t i = first; i < args.size(); ++i) {
+    if (args[i].converted) continue;
+    Complain("project name has characters outside code page 949: " + Shown(args[i].text));
+    return false;
+  }
+  return true;
+}
+
+int List(const Argument& store) {
+  if (!StoreExists(store)) return kUsage;
+  for (const std::string& name : transfer::ListProjects(store.path)) Say(Shown(name));
+  return kHandled;
+}
+
+int Info(const Argument& store, const Argument& name) {
+  if (!StoreExists(store)) return kUsage;
+  if (transfer::FindProjectByName(name.text, store.path) == 0) {
+    Complain("'" + Shown(name.text) + "' is not in " + Shown(store.text));
+    return kRefused;
+  }
+  transfer::ProjectSummary summary = transfer::ReadProjectSummary(name.text, store.path);
+  Say("Title: " + Shown(summary.title));
+  Say("Source folder: " + Shown(summary.sourceFolder));
+  Say("Setup file name: " + Shown(summary.outputFilename));
+  return kHandled;
+}
+
+const char* RefusalReason(transfer::CopyResult result) {
+  switch (result) {
+    case transfer::CopyResult::kNotInSource:
+      return "not in the source";
+    case transfer::CopyResult::kAlreadyInTarget:
+      return "already in the target";
+    case transfer::CopyResult::kTargetFull:
+      return "the target holds 30 projects";
+    case transfer::CopyResult::kCopied:
+      break;
+  }
+  return "";
+}
+
+int Copy(const std::vector<Argument>& args) {
+  const Argument& source = args[1];
+  const Argument& target = args[2];
+  if (!StoreExists(source)) return kUsage;
+  int status = kHandled;
+  bool anyCopied = false;
+  for (size_t i = 3; i < args.size(); ++i) {
+    transfer::CopyResult result =
+        transfer::CopyProjectChecked(args[i].text, source.path, target.path);
+    if (result == transfer::CopyResult::kCopied) {
+      anyCopied = true;
+      Say("copied '" + Shown(args[i].text) + "'");
+    } else {
+      Complain("'" + Shown(args[i].text) + "' not copied: " + RefusalReason(result));
+      status = kRefused;
+    }
+  }
+  // The window repairs the target once after its last copy; a target that
+  // received nothing is left exactly as it was.
+  if (anyCopied) {
+    transfer::RepairActiveProject(target.path);
+    transfer::FlushStore(target.path);
+  }
+  return status;
+}
+
+int Delete(const std::vector<Argument>& args) {
+  const Argument& store = args[1];
+  if (!StoreExists(store)) return kUsage;
+  int status = kHandled;
+  for (size_t i = 2; i < args.size(); ++i) {
+    if (transfer::FindProjectByName(args[i].text, store.path) == 0) {
+      Complain("'" + Shown(args[i].text) + "' not deleted: not in the store");
+      status = kRefused;
+      continue;
+    }
+    transfer::DeleteProject(args[i].text, store.path);
+    Say("deleted '" + Shown(args[i].text) + "'");
+  }
+  transfer::RepairActiveProject(store.path);
+  transfer::FlushStore(store.path);
+  return status;
+}
+
+int Reset(const Argument& store) {
+  transfer::ResetStore(store.path);
+  transfer::FlushStore(store.path);
+  return kHandled;
+}
+
+int Run(const std::vector<Argument>& args) {
+  if (args.empty()) return Usage();
+  const std::string& command = args[0].text;
+  size_t count = args.size();
+  if (command == "list" && count == 2) return List(args[1]);
+  if (command == "info" && count == 3)
+    return NamesConvert(args, 2) ? Info(args[1], args[2]) : kUsage;
+  if (command == "copy" && count >= 4) return NamesConvert(args, 3) ? Copy(args) : kUsage;
+  if (command == "delete" && count >= 3) return NamesConvert(args, 2) ? Delete(args) : kUsage;
+  if (command == "reset" && count == 2) return Reset(args[1]);
+  return Usage();
+}
+
+}  // namespace
+}  // namespace cli
+}  // namespace cg
+
+int main(int argc, char** argv) { return cg::cli::Run(cg::cli::ProgramArguments(argc, argv)); }
