@@ -1,0 +1,18 @@
+// The drive mapping behind platform/host_path.h, in the full dialect for the
+// rest of the posix implementation (host paths may be longer than 259 bytes).
+#pragma once
+
+#include <string>
+
+namespace cg {
+namespace posix {
+
+// Host form of a Windows path (code page 949) as a UTF-8 host path. False for
+// network paths, unknown drives and texts that are not code page 949.
+bool MapToHost(const std::string& windowsPath, std::string* hostPath);
+// Windows form (code page 949) of a host path, absolute or relative to the
+// working folder.
+bool MapToWindows(const std::string& hostPath, std::string* windowsPath);
+
+}  // namespace posix
+}  // namespace cg
