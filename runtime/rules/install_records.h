@@ -1,0 +1,72 @@
+// The list records of the install information file as the runtime reads
+// them: [Shortcut] "Shortcut%d", [MiscFile] "MiscFile%d", [Registry]
+// "Registry%d" and [Ini] "Ini%d". The record sizes are the runtime's read
+// buffers: a longer record is read only that far.
+#pragma once
+
+#include "runtime/rules/record_fields.h"
+
+namespace cg {
+
+constexpr unsigned kShortcutRecordSize = 1560;  // at most 1,559 characters are read
+constexpr unsigned kRegistryRecordSize = 1040;
+constexpr unsigned kIniRecordSize = 1040;
+constexpr unsigned kMiscFileRecordSize = 520;
+
+struct ShortcutRecord {
+  RecordField name;
+  RecordField target;
+  RecordField location;
+  RecordField workingFolder;
+  RecordField iconFile;
+  RecordField arguments;  // the rest of the record, commas included
+};
+
+// What to do with an other file that already exists.
+enum class OverwriteRule { kAsk, kWhenNewer, kAlways, kNever };
+
+struct MiscFileRecord {
+  RecordField destination;  // may hold folder reserved words and commas
+  OverwriteRule overwrite;
+  int uninstallCode;  // 0 ask, 1 delete, 2 leave
+  int shared;
+  int registerServer;
+  int registerTypeLibrary;
+};
+
+enum class RegistryValueKind { kKeyOnly, kString, kDword, kBinary };
+
+struct RegistryRecord {
+  int keepExisting;
+  int keepAtUninstall;
+  int rootCode;          // 0 HKCR, 1 HKCU, 2 HKLM, 3 HKU; -1 for any other text
+  RecordField rootText;  // the root code as stored, recorded for the uninstaller
+  RecordField subkey;
+  RecordField valueName;
+  RegistryValueKind kind;
+  RecordField value;  // the rest of the record, commas included
+};
+
+struct IniRecord {
+  int keepExisting;
+  int keepAtUninstall;
+  RecordField file;
+  RecordField section;
+  RecordField key;
+  RecordField value;  // the rest of the record, commas included
+};
+
+// Each parse returns how the split went; a record with fewer fields than its
+// kind has leaves the missing ones empty (codes 0, flags off), and the
+// caller decides whether a cut field makes the item unusable.
+RecordSplit ParseShortcutRecord(const char* record, ShortcutRecord* out);
+RecordSplit ParseMiscFileRecord(const char* record, MiscFileRecord* out);
+RecordSplit ParseRegistryRecord(const char* record, RegistryRecord* out);
+RecordSplit ParseIniRecord(const char* record, IniRecord* out);
+
+// A switch field is on only when it is exactly "1".
+int IsOnFlag(const char* field);
+// The registry root code 0 to 3 of a field, or -1.
+int RegistryRootCode(const char* field);
+
+}  // namespace cg
