@@ -1,6 +1,6 @@
 #include "runtime/rules/file_description.h"
 
-#include "runtime/rules/bounded_text.h"
+#include "runtime/rules/bounded_copy.h"
 #include "runtime/rules/decimal_text.h"
 
 namespace cg {
@@ -11,8 +11,8 @@ namespace {
 int AppendNumber(char* out, unsigned size, uint32_t value, int twoDigits) {
   char digits[12];
   FormatUnsigned(value, digits, sizeof digits);
-  if (twoDigits && value < 10 && !AppendText(out, size, "0")) return 0;
-  return AppendText(out, size, digits);
+  if (twoDigits && value < 10 && !AppendBounded(out, size, "0")) return 0;
+  return AppendBounded(out, size, digits);
 }
 
 }  // namespace
@@ -20,7 +20,7 @@ int AppendNumber(char* out, unsigned size, uint32_t value, int twoDigits) {
 int FormatGroupedNumber(uint32_t value, char* out, unsigned size) {
   char digits[16];
   FormatUnsigned(value, digits, sizeof digits);
-  unsigned n = TextLength(digits);
+  unsigned n = TextBytes(digits);
   char grouped[24];
   unsigned used = 0;
   for (unsigned i = 0; i < n; ++i) {
@@ -28,29 +28,29 @@ int FormatGroupedNumber(uint32_t value, char* out, unsigned size) {
     grouped[used++] = digits[i];
   }
   grouped[used] = '\0';
-  return CopyText(out, size, grouped);
+  return CopyBounded(out, size, grouped);
 }
 
-int FormatFileDescription(const char* name, FileVersion version, const LocalStamp& time,
+int FormatFileDescription(const char* name, VersionPair version, const LocalStamp& time,
                           uint32_t fileSize, char* out, unsigned size) {
   if (size == 0) return 0;
   out[0] = '\0';
-  int ok = AppendText(out, size, name) && AppendText(out, size, "(");
-  if (ok && version.high != kNoVersion && version.low != kNoVersion) {
+  int ok = AppendBounded(out, size, name) && AppendBounded(out, size, "(");
+  if (ok && version.high != kNoVersionWord && version.low != kNoVersionWord) {
     const uint32_t parts[4] = {version.high >> 16, version.high & 0xFFFF, version.low >> 16,
                                version.low & 0xFFFF};
     for (int i = 0; i < 4 && ok; ++i) {
-      ok = AppendNumber(out, size, parts[i], 0) && AppendText(out, size, i < 3 ? "." : "; ");
+      ok = AppendNumber(out, size, parts[i], 0) && AppendBounded(out, size, i < 3 ? "." : "; ");
     }
   }
   char grouped[24];
   FormatGroupedNumber(fileSize, grouped, sizeof grouped);
-  ok = ok && AppendNumber(out, size, time.year, 0) && AppendText(out, size, "-") &&
-       AppendNumber(out, size, time.month, 0) && AppendText(out, size, "-") &&
-       AppendNumber(out, size, time.day, 0) && AppendText(out, size, "/") &&
-       AppendNumber(out, size, time.hour, 0) && AppendText(out, size, ":") &&
-       AppendNumber(out, size, time.minute, 1) && AppendText(out, size, "; ") &&
-       AppendText(out, size, grouped) && AppendText(out, size, "Bytes)");
+  ok = ok && AppendNumber(out, size, time.year, 0) && AppendBounded(out, size, "-") &&
+       AppendNumber(out, size, time.month, 0) && AppendBounded(out, size, "-") &&
+       AppendNumber(out, size, time.day, 0) && AppendBounded(out, size, "/") &&
+       AppendNumber(out, size, time.hour, 0) && AppendBounded(out, size, ":") &&
+       AppendNumber(out, size, time.minute, 1) && AppendBounded(out, size, "; ") &&
+       AppendBounded(out, size, grouped) && AppendBounded(out, size, "Bytes)");
   return ok;
 }
 

@@ -15,7 +15,7 @@ int FormatGroupedNumber(uint32_t value, char* out, unsigned size);
 // Writes the description into out (size bytes); 1, or 0 when it was cut to
 // fit (out is always terminated). The version is shown only when the file
 // has one (neither word is 0xFFFFFFFF).
-int FormatFileDescription(const char* name, FileVersion version, const LocalStamp& time,
+int FormatFileDescription(const char* name, VersionPair version, const LocalStamp& time,
                           uint32_t fileSize, char* out, unsigned size);
 
 }  // namespace cg

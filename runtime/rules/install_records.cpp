@@ -6,28 +6,28 @@ namespace cg {
 
 int IsOnFlag(const char* field) { return field[0] == '1' && field[1] == '\0'; }
 
-int RegistryRootCode(const char* field) {
+int RootCodeOfField(const char* field) {
   DecimalValue v = ParseDecimal(field);
   if (!v.ok || v.value < 0 || v.value > 3) return -1;
   return static_cast<int>(v.value);
 }
 
-RecordSplit ParseShortcutRecord(const char* record, ShortcutRecord* out) {
+FieldSplit ParseShortcutRecord(const char* record, ShortcutRecord* out) {
   RecordField f[6];
-  RecordSplit split = SplitRecord(record, kShortcutRecordSize - 1, f, 6);
-  CopyText(out->name, kTextSize, f[0]);
-  CopyText(out->target, kTextSize, f[1]);
-  CopyText(out->location, kTextSize, f[2]);
-  CopyText(out->workingFolder, kTextSize, f[3]);
-  CopyText(out->iconFile, kTextSize, f[4]);
-  CopyText(out->arguments, kTextSize, f[5]);
+  FieldSplit split = SplitFields(record, kShortcutRecordSize - 1, f, 6);
+  CopyBounded(out->name, kTextSize, f[0]);
+  CopyBounded(out->target, kTextSize, f[1]);
+  CopyBounded(out->location, kTextSize, f[2]);
+  CopyBounded(out->workingFolder, kTextSize, f[3]);
+  CopyBounded(out->iconFile, kTextSize, f[4]);
+  CopyBounded(out->arguments, kTextSize, f[5]);
   return split;
 }
 
-RecordSplit ParseMiscFileRecord(const char* record, MiscFileRecord* out) {
+FieldSplit ParseMiscFileRecord(const char* record, MiscFileRecord* out) {
   RecordField f[6];
-  RecordSplit split = SplitRecordFromRight(record, kMiscFileRecordSize - 1, f, 5);
-  CopyText(out->destination, kTextSize, f[0]);
+  FieldSplit split = SplitFieldsFromRight(record, kMiscFileRecordSize - 1, f, 5);
+  CopyBounded(out->destination, kTextSize, f[0]);
   switch (DecimalCode(f[1])) {
     case 0:
       out->overwrite = OverwriteRule::kAsk;
@@ -49,15 +49,15 @@ RecordSplit ParseMiscFileRecord(const char* record, MiscFileRecord* out) {
   return split;
 }
 
-RecordSplit ParseRegistryRecord(const char* record, RegistryRecord* out) {
+FieldSplit ParseRegistryRecord(const char* record, RegistryRecord* out) {
   RecordField f[7];
-  RecordSplit split = SplitRecord(record, kRegistryRecordSize - 1, f, 7);
+  FieldSplit split = SplitFields(record, kRegistryRecordSize - 1, f, 7);
   out->keepExisting = IsOnFlag(f[0]);
   out->keepAtUninstall = IsOnFlag(f[1]);
-  out->rootCode = RegistryRootCode(f[2]);
-  CopyText(out->rootText, kTextSize, f[2]);
-  CopyText(out->subkey, kTextSize, f[3]);
-  CopyText(out->valueName, kTextSize, f[4]);
+  out->rootCode = RootCodeOfField(f[2]);
+  CopyBounded(out->rootText, kTextSize, f[2]);
+  CopyBounded(out->subkey, kTextSize, f[3]);
+  CopyBounded(out->valueName, kTextSize, f[4]);
   switch (DecimalCode(f[5])) {
     case 1:
       out->kind = RegistryValueKind::kString;
@@ -72,19 +72,19 @@ RecordSplit ParseRegistryRecord(const char* record, RegistryRecord* out) {
       out->kind = RegistryValueKind::kKeyOnly;
       break;
   }
-  CopyText(out->value, kTextSize, f[6]);
+  CopyBounded(out->value, kTextSize, f[6]);
   return split;
 }
 
-RecordSplit ParseIniRecord(const char* record, IniRecord* out) {
+FieldSplit ParseIniRecord(const char* record, IniRecord* out) {
   RecordField f[6];
-  RecordSplit split = SplitRecord(record, kIniRecordSize - 1, f, 6);
+  FieldSplit split = SplitFields(record, kIniRecordSize - 1, f, 6);
   out->keepExisting = IsOnFlag(f[0]);
   out->keepAtUninstall = IsOnFlag(f[1]);
-  CopyText(out->file, kTextSize, f[2]);
-  CopyText(out->section, kTextSize, f[3]);
-  CopyText(out->key, kTextSize, f[4]);
-  CopyText(out->value, kTextSize, f[5]);
+  CopyBounded(out->file, kTextSize, f[2]);
+  CopyBounded(out->section, kTextSize, f[3]);
+  CopyBounded(out->key, kTextSize, f[4]);
+  CopyBounded(out->value, kTextSize, f[5]);
   return split;
 }
 

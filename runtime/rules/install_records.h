@@ -59,14 +59,14 @@ struct IniRecord {
 // Each parse returns how the split went; a record with fewer fields than its
 // kind has leaves the missing ones empty (codes 0, flags off), and the
 // caller decides whether a cut field makes the item unusable.
-RecordSplit ParseShortcutRecord(const char* record, ShortcutRecord* out);
-RecordSplit ParseMiscFileRecord(const char* record, MiscFileRecord* out);
-RecordSplit ParseRegistryRecord(const char* record, RegistryRecord* out);
-RecordSplit ParseIniRecord(const char* record, IniRecord* out);
+FieldSplit ParseShortcutRecord(const char* record, ShortcutRecord* out);
+FieldSplit ParseMiscFileRecord(const char* record, MiscFileRecord* out);
+FieldSplit ParseRegistryRecord(const char* record, RegistryRecord* out);
+FieldSplit ParseIniRecord(const char* record, IniRecord* out);
 
 // A switch field is on only when it is exactly "1".
 int IsOnFlag(const char* field);
 // The registry root code 0 to 3 of a field, or -1.
-int RegistryRootCode(const char* field);
+int RootCodeOfField(const char* field);
 
 }  // namespace cg

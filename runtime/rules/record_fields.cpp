@@ -5,8 +5,8 @@ namespace cg {
 namespace {
 
 // Copies [begin, begin + length) into field, noting a cut.
-void TakeField(RecordField& field, const char* begin, unsigned length, RecordSplit* split) {
-  if (!CopyTextPart(field, kTextSize, begin, length)) split->cut = 1;
+void TakeField(RecordField& field, const char* begin, unsigned length, FieldSplit* split) {
+  if (!CopyBoundedPart(field, kTextSize, begin, length)) split->cut = 1;
 }
 
 // Length of record within its limit.
@@ -18,9 +18,9 @@ unsigned LimitedLength(const char* record, unsigned limit) {
 
 }  // namespace
 
-RecordSplit SplitRecord(const char* record, unsigned recordLimit, RecordField* fields,
-                        int maxFields) {
-  RecordSplit split = {0, 0};
+FieldSplit SplitFields(const char* record, unsigned recordLimit, RecordField* fields,
+                       int maxFields) {
+  FieldSplit split = {0, 0};
   for (int i = 0; i < maxFields; ++i) fields[i][0] = '\0';
   if (maxFields <= 0) return split;
   unsigned length = LimitedLength(record, recordLimit);
@@ -40,14 +40,14 @@ RecordSplit SplitRecord(const char* record, unsigned recordLimit, RecordField* f
   return split;
 }
 
-RecordSplit SplitRecordFromRight(const char* record, unsigned recordLimit, RecordField* fields,
-                                 int tailFields) {
+FieldSplit SplitFieldsFromRight(const char* record, unsigned recordLimit, RecordField* fields,
+                                int tailFields) {
   unsigned length = LimitedLength(record, recordLimit);
   int commas = 0;
   for (unsigned i = 0; i < length; ++i) commas += record[i] == ',';
-  if (commas < tailFields) return SplitRecord(record, recordLimit, fields, tailFields + 1);
+  if (commas < tailFields) return SplitFields(record, recordLimit, fields, tailFields + 1);
 
-  RecordSplit split = {tailFields + 1, 0};
+  FieldSplit split = {tailFields + 1, 0};
   // The comma that ends the first field is the tailFields-th from the end.
   unsigned end = length;
   int seen = 0;

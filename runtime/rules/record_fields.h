@@ -3,13 +3,13 @@
 // holds at most 259 characters.
 #pragma once
 
-#include "runtime/rules/bounded_text.h"
+#include "runtime/rules/bounded_copy.h"
 
 namespace cg {
 
 typedef char RecordField[kTextSize];
 
-struct RecordSplit {
+struct FieldSplit {
   int fieldCount;  // fields found (a record with n commas has n + 1, at most maxFields)
   int cut;         // a field was longer than 259 characters and was cut
 };
@@ -17,15 +17,15 @@ struct RecordSplit {
 // Splits the first recordLimit characters of record at commas into at most
 // maxFields fields; the last field takes the rest, commas included. Fields
 // that the record does not reach are empty.
-RecordSplit SplitRecord(const char* record, unsigned recordLimit, RecordField* fields,
-                        int maxFields);
+FieldSplit SplitFields(const char* record, unsigned recordLimit, RecordField* fields,
+                       int maxFields);
 
 // Splits record so that the last tailFields fields are those after the last
 // tailFields commas and the first field is everything before them, commas
 // included. For records whose first field is a path and whose other fields
 // are plain numbers: a Windows path may hold commas. With fewer commas the
-// record splits from the left like SplitRecord.
-RecordSplit SplitRecordFromRight(const char* record, unsigned recordLimit, RecordField* fields,
-                                 int tailFields);
+// record splits from the left like SplitFields.
+FieldSplit SplitFieldsFromRight(const char* record, unsigned recordLimit, RecordField* fields,
+                                int tailFields);
 
 }  // namespace cg

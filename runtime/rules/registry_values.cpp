@@ -1,6 +1,6 @@
 #include "runtime/rules/registry_values.h"
 
-#include "runtime/rules/bounded_text.h"
+#include "runtime/rules/bounded_copy.h"
 
 namespace cg {
 
@@ -19,7 +19,7 @@ int IsBinarySeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c ==
 
 DwordValue ParseDwordValue(const char* text) {
   DwordValue result = {0, 0};
-  while (IsBlank(*text)) ++text;
+  while (IsBlankByte(*text)) ++text;
   if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     const char* p = text + 2;
     uint64_t value = 0;

@@ -3,7 +3,7 @@
 namespace cg {
 
 unsigned EncodeSourceFileRecord(const char* path, int replacedExisting, unsigned char* out) {
-  unsigned length = TextLength(path);
+  unsigned length = TextBytes(path);
   unsigned total = length + (replacedExisting ? 1 : 0);
   if (length == 0 || total > 255) return 0;
   out[0] = static_cast<unsigned char>(total);
@@ -32,7 +32,7 @@ SourceFileRead ReadSourceFileRecord(const ByteSource& source, SourceFileEntry* e
     --pathLength;
   }
   // A zero byte inside the record ends the path there.
-  CopyTextPart(entry->path, kTextSize, bytes, pathLength);
+  CopyBoundedPart(entry->path, kTextSize, bytes, pathLength);
   return SourceFileRead::kEntry;
 }
 
@@ -43,7 +43,7 @@ namespace cg {
 int ListContainsPath(const ByteSource& source, const char* path) {
   SourceFileEntry entry;
   while (ReadSourceFileRecord(source, &entry) == SourceFileRead::kEntry) {
-    if (EqualTextNoCase(entry.path, path)) return 1;
+    if (SameTextNoCase(entry.path, path)) return 1;
   }
   return 0;
 }

@@ -6,7 +6,7 @@
 
 #include <stdint.h>
 
-#include "runtime/rules/bounded_text.h"
+#include "runtime/rules/bounded_copy.h"
 
 namespace cg {
 

@@ -30,7 +30,7 @@ int JoinFields(const char* const* fields, int count, char* out, unsigned size) {
   if (size == 0) return 0;
   out[0] = '\0';
   for (int i = 0; i < count; ++i) {
-    if ((i > 0 && !AppendText(out, size, ",")) || !AppendText(out, size, fields[i])) {
+    if ((i > 0 && !AppendBounded(out, size, ",")) || !AppendBounded(out, size, fields[i])) {
       out[0] = '\0';
       return 0;
     }
@@ -70,8 +70,8 @@ int FormatMiscFileEntry(const MiscFileEntry& entry, char* out, unsigned size) {
 
 int ParseMiscFileEntry(const char* text, MiscFileEntry* entry) {
   RecordField f[6];
-  RecordSplit split = SplitRecordFromRight(text, kMiscFileEntrySize - 1, f, 5);
-  CopyText(entry->path, kTextSize, f[0]);
+  FieldSplit split = SplitFieldsFromRight(text, kMiscFileEntrySize - 1, f, 5);
+  CopyBounded(entry->path, kTextSize, f[0]);
   entry->uninstallCode = DecimalCode(f[1]);
   entry->shared = DecimalCode(f[2]) != 0;
   entry->serverRegistered = DecimalCode(f[3]) != 0;
@@ -90,9 +90,9 @@ int FormatRegistrySubKeyEntry(int rootCode, const char* subkey, char* out, unsig
 
 int ParseRegistrySubKeyEntry(const char* text, RegistrySubKeyEntry* entry) {
   RecordField f[2];
-  RecordSplit split = SplitRecord(text, kRegistrySubKeyEntrySize - 1, f, 2);
-  entry->rootCode = RegistryRootCode(f[0]);
-  CopyText(entry->subkey, kTextSize, f[1]);
+  FieldSplit split = SplitFields(text, kRegistrySubKeyEntrySize - 1, f, 2);
+  entry->rootCode = RootCodeOfField(f[0]);
+  CopyBounded(entry->subkey, kTextSize, f[1]);
   return split.fieldCount == 2 && !split.cut;
 }
 
@@ -104,10 +104,10 @@ int FormatRegistryValueEntry(const char* rootText, const char* subkey, const cha
 
 int ParseRegistryValueEntry(const char* text, RegistryValueEntry* entry) {
   RecordField f[3];
-  RecordSplit split = SplitRecord(text, kThreeFieldEntrySize - 1, f, 3);
-  entry->rootCode = RegistryRootCode(f[0]);
-  CopyText(entry->subkey, kTextSize, f[1]);
-  CopyText(entry->valueName, kTextSize, f[2]);
+  FieldSplit split = SplitFields(text, kThreeFieldEntrySize - 1, f, 3);
+  entry->rootCode = RootCodeOfField(f[0]);
+  CopyBounded(entry->subkey, kTextSize, f[1]);
+  CopyBounded(entry->valueName, kTextSize, f[2]);
   return split.fieldCount == 3 && !split.cut;
 }
 
@@ -118,8 +118,8 @@ int FormatIniFileEntry(const char* file, int keepAtUninstall, char* out, unsigne
 
 int ParseIniFileEntry(const char* text, IniFileEntry* entry) {
   RecordField f[2];
-  RecordSplit split = SplitRecordFromRight(text, kPlainEntrySize - 1, f, 1);
-  CopyText(entry->file, kTextSize, f[0]);
+  FieldSplit split = SplitFieldsFromRight(text, kPlainEntrySize - 1, f, 1);
+  CopyBounded(entry->file, kTextSize, f[0]);
   entry->keepAtUninstall = IsOnFlag(f[1]);
   return split.fieldCount == 2 && !split.cut;
 }
@@ -132,10 +132,10 @@ int FormatIniKeyEntry(const char* file, const char* section, const char* key, ch
 
 int ParseIniKeyEntry(const char* text, IniKeyEntry* entry) {
   RecordField f[3];
-  RecordSplit split = SplitRecord(text, kThreeFieldEntrySize - 1, f, 3);
-  CopyText(entry->file, kTextSize, f[0]);
-  CopyText(entry->section, kTextSize, f[1]);
-  CopyText(entry->key, kTextSize, f[2]);
+  FieldSplit split = SplitFields(text, kThreeFieldEntrySize - 1, f, 3);
+  CopyBounded(entry->file, kTextSize, f[0]);
+  CopyBounded(entry->section, kTextSize, f[1]);
+  CopyBounded(entry->key, kTextSize, f[2]);
   return split.fieldCount == 3 && !split.cut;
 }
 

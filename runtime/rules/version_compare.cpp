@@ -10,8 +10,9 @@ int CompareInts(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 }  // namespace
 
-int CompareFileVersions(FileVersion a, FileVersion b) {
-  if (a.high == kNoVersion || a.low == kNoVersion || b.high == kNoVersion || b.low == kNoVersion)
+int CompareFileVersions(VersionPair a, VersionPair b) {
+  if (a.high == kNoVersionWord || a.low == kNoVersionWord || b.high == kNoVersionWord ||
+      b.low == kNoVersionWord)
     return 0;
   int byHigh = CompareWords(a.high, b.high);
   return byHigh != 0 ? byHigh : CompareWords(a.low, b.low);
@@ -27,8 +28,8 @@ int CompareStamps(const LocalStamp& a, const LocalStamp& b) {
   return 0;
 }
 
-FileAge CompareNewFile(FileVersion newVersion, const LocalStamp& newTime,
-                       FileVersion existingVersion, const LocalStamp& existingTime) {
+FileAge CompareNewFile(VersionPair newVersion, const LocalStamp& newTime,
+                       VersionPair existingVersion, const LocalStamp& existingTime) {
   int c = CompareFileVersions(newVersion, existingVersion);
   if (c == 0) c = CompareStamps(newTime, existingTime);
   return c > 0 ? FileAge::kNewer : (c < 0 ? FileAge::kOlder : FileAge::kSame);

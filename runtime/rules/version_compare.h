@@ -7,10 +7,10 @@
 
 namespace cg {
 
-// Both words are kNoVersion when a file has no version resource.
-constexpr uint32_t kNoVersion = 0xFFFFFFFFu;
+// Both words are kNoVersionWord when a file has no version resource.
+constexpr uint32_t kNoVersionWord = 0xFFFFFFFFu;
 
-struct FileVersion {
+struct VersionPair {
   uint32_t high;
   uint32_t low;
 };
@@ -29,15 +29,15 @@ struct LocalStamp {
 
 // -1, 0 or 1 as a is older, equal to or newer than b. Versions are compared
 // only when all four words are known; otherwise they compare equal.
-int CompareFileVersions(FileVersion a, FileVersion b);
+int CompareFileVersions(VersionPair a, VersionPair b);
 int CompareStamps(const LocalStamp& a, const LocalStamp& b);
 
 enum class FileAge { kOlder, kSame, kNewer };
 
 // The new file against the existing one: by version, and on equal versions
 // by local time.
-FileAge CompareNewFile(FileVersion newVersion, const LocalStamp& newTime,
-                       FileVersion existingVersion, const LocalStamp& existingTime);
+FileAge CompareNewFile(VersionPair newVersion, const LocalStamp& newTime,
+                       VersionPair existingVersion, const LocalStamp& existingTime);
 
 // The local time of a DOS date and time (two-second resolution).
 LocalStamp StampFromDosDateTime(uint16_t dosDate, uint16_t dosTime);

@@ -1,6 +1,6 @@
 #include "runtime/rules/wininit_rename.h"
 
-#include "runtime/rules/bounded_text.h"
+#include "runtime/rules/bounded_copy.h"
 
 namespace cg {
 
@@ -11,13 +11,14 @@ int IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 // Nonzero when [begin, end) is the section header "[Rename]" (case ignored,
 // blanks around it allowed).
 int IsRenameHeader(const char* begin, const char* end) {
-  while (begin < end && IsBlank(*begin)) ++begin;
-  while (end > begin && IsBlank(end[-1])) --end;
+  while (begin < end && IsBlankByte(*begin)) ++begin;
+  while (end > begin && IsBlankByte(end[-1])) --end;
   if (end - begin < 2 || *begin != '[' || end[-1] != ']') return 0;
   char name[kTextSize];
-  if (!CopyTextPart(name, kTextSize, begin + 1, static_cast<unsigned>(end - begin - 2))) return 0;
-  if (TextLength(name) != static_cast<unsigned>(end - begin - 2)) return 0;
-  return EqualTextNoCase(name, kRenameSection);
+  if (!CopyBoundedPart(name, kTextSize, begin + 1, static_cast<unsigned>(end - begin - 2)))
+    return 0;
+  if (TextBytes(name) != static_cast<unsigned>(end - begin - 2)) return 0;
+  return SameTextNoCase(name, kRenameSection);
 }
 
 // Nonzero when [begin, end) is exactly "***=" and the path.
@@ -45,7 +46,7 @@ int MarkPendingDeleteLine(char* text, uint32_t size, const char* shortPath) {
     const char* b = text + start;
     const char* e = text + end;
     const char* first = b;
-    while (first < e && IsBlank(*first)) ++first;
+    while (first < e && IsBlankByte(*first)) ++first;
     if (first < e && *first == '[') {
       inRename = IsRenameHeader(b, e);
     } else if (inRename && IsPendingLine(b, e, shortPath)) {

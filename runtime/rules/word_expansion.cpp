@@ -1,6 +1,6 @@
 #include "runtime/rules/word_expansion.h"
 
-#include "runtime/rules/bounded_text.h"
+#include "runtime/rules/bounded_copy.h"
 
 namespace cg {
 
@@ -37,15 +37,15 @@ WordExpansion ExpandWords(char* text, unsigned size, const WordValue* words, int
     if (matched >= 0) {
       const WordValue& w = words[matched];
       if (w.isPathWord) result.foundPathWord = 1;
-      if (!result.cut && !AppendText(out, outSize, w.value)) result.cut = 1;
+      if (!result.cut && !AppendBounded(out, outSize, w.value)) result.cut = 1;
       in += wordLength;
-      unsigned valueLength = TextLength(w.value);
+      unsigned valueLength = TextBytes(w.value);
       if (valueLength > 0 && w.value[valueLength - 1] == '\\' && *in == '\\') ++in;
       continue;
     }
-    unsigned n = (IsLeadByte(in[0]) && in[1] != '\0') ? 2 : 1;
+    unsigned n = (IsDoubleByteLead(in[0]) && in[1] != '\0') ? 2 : 1;
     if (!result.cut) {
-      unsigned used = TextLength(out);
+      unsigned used = TextBytes(out);
       if (used + n > outSize - 1) {
         result.cut = 1;
       } else {
@@ -55,7 +55,7 @@ WordExpansion ExpandWords(char* text, unsigned size, const WordValue* words, int
     }
     in += n;
   }
-  CopyText(text, size, out);
+  CopyBounded(text, size, out);
   return result;
 }
 

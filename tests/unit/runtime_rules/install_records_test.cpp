@@ -11,7 +11,7 @@ namespace {
 
 TEST(ShortcutRecord, ArgumentsKeepTheirCommas) {
   ShortcutRecord r;
-  RecordSplit split = ParseShortcutRecord(
+  FieldSplit split = ParseShortcutRecord(
       "Star,{InstallDir}\\star.exe,{ProgramMenu}\\Star,{InstallDir},,-a 1,2 -b", &r);
   EXPECT_EQ(split.fieldCount, 6);
   EXPECT_STREQ(r.name, "Star");
@@ -28,7 +28,7 @@ TEST(ShortcutRecord, OnlyTheRecordSizeIsRead) {
   std::string record =
       field + "," + field + "," + field + "," + field + "," + field + "," + std::string(400, 'a');
   ShortcutRecord r;
-  RecordSplit split = ParseShortcutRecord(record.c_str(), &r);
+  FieldSplit split = ParseShortcutRecord(record.c_str(), &r);
   EXPECT_EQ(split.fieldCount, 6);
   EXPECT_EQ(split.cut, 0);
   EXPECT_EQ(std::string(r.arguments), std::string(1559 - 5 * 260, 'a'));
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RegistryRecord, ReadsAllSevenFields) {
   RegistryRecord r;
-  RecordSplit split =
+  FieldSplit split =
       ParseRegistryRecord("1,0,2,SOFTWARE\\Star,Path,1,{InstallDir},with,commas", &r);
   EXPECT_EQ(split.fieldCount, 7);
   EXPECT_EQ(r.keepExisting, 1);
@@ -119,7 +119,7 @@ CG_RULES_CASE_LABEL(RootCase, std::string("root") + c.text)
 class RootCodeTest : public ::testing::TestWithParam<RootCase> {};
 
 TEST_P(RootCodeTest, OnlyTheFourRootsAreKnown) {
-  EXPECT_EQ(RegistryRootCode(GetParam().text), GetParam().code);
+  EXPECT_EQ(RootCodeOfField(GetParam().text), GetParam().code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RootCodeTest,
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RootCodeTest,
 
 TEST(IniRecord, ReadsAllSixFields) {
   IniRecord r;
-  RecordSplit split = ParseIniRecord("0,1,{WinIni},Star,Path,{InstallDir}, a,b", &r);
+  FieldSplit split = ParseIniRecord("0,1,{WinIni},Star,Path,{InstallDir}, a,b", &r);
   EXPECT_EQ(split.fieldCount, 6);
   EXPECT_EQ(r.keepExisting, 0);
   EXPECT_EQ(r.keepAtUninstall, 1);
@@ -141,7 +141,7 @@ TEST(IniRecord, ReadsAllSixFields) {
 
 TEST(IniRecord, ShortRecordLeavesTheRestEmpty) {
   IniRecord r;
-  RecordSplit split = ParseIniRecord("1,1,win.ini", &r);
+  FieldSplit split = ParseIniRecord("1,1,win.ini", &r);
   EXPECT_EQ(split.fieldCount, 3);
   EXPECT_STREQ(r.file, "win.ini");
   EXPECT_STREQ(r.section, "");

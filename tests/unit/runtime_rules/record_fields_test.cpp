@@ -27,7 +27,7 @@ class SplitRecordTest : public ::testing::TestWithParam<SplitCase> {};
 TEST_P(SplitRecordTest, SplitsAtCommasWithoutTrimming) {
   const SplitCase& c = GetParam();
   RecordField f[8];
-  RecordSplit split = SplitRecord(c.record, 10000, f, c.maxFields);
+  FieldSplit split = SplitFields(c.record, 10000, f, c.maxFields);
   EXPECT_EQ(split.fieldCount, c.fieldCount);
   EXPECT_EQ(split.cut, 0);
   EXPECT_EQ(Fields(f, c.maxFields), c.fields);
@@ -45,17 +45,17 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{",,", 3, 3, {"", "", ""}}, SplitCase{"a,", 3, 2, {"a", "", ""}},
                       SplitCase{"only", 1, 1, {"only"}}));
 
-TEST(SplitRecord, RecordLimitEndsTheRecord) {
+TEST(SplitFields, RecordLimitEndsTheRecord) {
   RecordField f[3];
-  RecordSplit split = SplitRecord("ab,cd,ef", 4, f, 3);
+  FieldSplit split = SplitFields("ab,cd,ef", 4, f, 3);
   EXPECT_EQ(split.fieldCount, 2);
   EXPECT_EQ(Fields(f, 3), (std::vector<std::string>{"ab", "c", ""}));
 }
 
-TEST(SplitRecord, LongFieldIsCutAndReported) {
+TEST(SplitFields, LongFieldIsCutAndReported) {
   std::string record = std::string(300, 'x') + ",next";
   RecordField f[2];
-  RecordSplit split = SplitRecord(record.c_str(), 10000, f, 2);
+  FieldSplit split = SplitFields(record.c_str(), 10000, f, 2);
   EXPECT_EQ(split.cut, 1);
   EXPECT_EQ(std::string(f[0]), std::string(259, 'x'));
   // The cut field does not shift the ones after it.
@@ -75,7 +75,7 @@ class SplitFromRightTest : public ::testing::TestWithParam<RightCase> {};
 TEST_P(SplitFromRightTest, FirstFieldKeepsItsCommas) {
   const RightCase& c = GetParam();
   RecordField f[8];
-  RecordSplit split = SplitRecordFromRight(c.record, 10000, f, c.tail);
+  FieldSplit split = SplitFieldsFromRight(c.record, 10000, f, c.tail);
   EXPECT_EQ(split.fieldCount, c.fieldCount);
   EXPECT_EQ(Fields(f, c.tail + 1), c.fields);
 }

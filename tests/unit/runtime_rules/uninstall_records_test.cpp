@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MiscFileEntryTest,
 TEST(MiscFileEntry, LongestPathFits) {
   MiscFileEntry e = {};
   std::string path = "C:\\" + std::string(256, 'p');
-  CopyText(e.path, sizeof e.path, path.c_str());
+  CopyBounded(e.path, sizeof e.path, path.c_str());
   e.uninstallCode = 2;
   char text[kMiscFileEntrySize];
   ASSERT_TRUE(FormatMiscFileEntry(e, text, sizeof text));

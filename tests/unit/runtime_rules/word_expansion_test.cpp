@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "runtime/rules/bounded_text.h"
+#include "runtime/rules/bounded_copy.h"
 
 #include "tests/unit/runtime_rules/case_label.h"
 
@@ -38,7 +38,7 @@ class ExpandWordsTest : public ::testing::TestWithParam<ExpandCase> {};
 TEST_P(ExpandWordsTest, ReplacesWordsAsTheRuntimeDoes) {
   const ExpandCase& c = GetParam();
   char text[kTextSize];
-  ASSERT_TRUE(CopyText(text, sizeof text, c.text));
+  ASSERT_TRUE(CopyBounded(text, sizeof text, c.text));
   WordExpansion r = ExpandWords(text, sizeof text, kWords, kWordCount);
   EXPECT_STREQ(text, c.expected);
   EXPECT_EQ(r.foundPathWord, c.foundPathWord);

@@ -9,23 +9,23 @@ namespace cg {
 constexpr unsigned kTextSize = 260;
 
 // Nonzero when byte c starts a double-byte character in code page 949.
-inline int IsLeadByte(char c) { return static_cast<unsigned char>(c) >= 0x81 && c != '\xff'; }
-inline int IsBlank(char c) { return c == ' ' || c == '\t'; }
+inline int IsDoubleByteLead(char c) { return static_cast<unsigned char>(c) >= 0x81 && c != '\xff'; }
+inline int IsBlankByte(char c) { return c == ' ' || c == '\t'; }
 
-unsigned TextLength(const char* text);
+unsigned TextBytes(const char* text);
 
 // Copies the first length bytes of text (stopping early at a terminator)
 // into out, which holds size bytes, and terminates it. Returns 1 when all
 // of it fitted, 0 when it was cut at the last whole character that fits.
-int CopyTextPart(char* out, unsigned size, const char* text, unsigned length);
+int CopyBoundedPart(char* out, unsigned size, const char* text, unsigned length);
 // The same for the whole of text.
-int CopyText(char* out, unsigned size, const char* text);
+int CopyBounded(char* out, unsigned size, const char* text);
 // Appends text to the terminated text in out; 1, or 0 when cut.
-int AppendText(char* out, unsigned size, const char* text);
+int AppendBounded(char* out, unsigned size, const char* text);
 
 // Nonzero when a and b are equal with ASCII letters compared without case;
 // a double-byte character is compared whole, because its second byte may
 // look like a letter.
-int EqualTextNoCase(const char* a, const char* b);
+int SameTextNoCase(const char* a, const char* b);
 
 }  // namespace cg

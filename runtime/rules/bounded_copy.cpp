@@ -1,4 +1,4 @@
-#include "runtime/rules/bounded_text.h"
+#include "runtime/rules/bounded_copy.h"
 
 namespace cg {
 
@@ -9,19 +9,19 @@ char FoldLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 
 // Bytes of the character at text, within the remaining length: a lead byte
 // whose partner is missing counts alone.
 unsigned CharBytes(const char* text, unsigned remaining) {
-  if (IsLeadByte(text[0]) && remaining >= 2 && text[1] != '\0') return 2;
+  if (IsDoubleByteLead(text[0]) && remaining >= 2 && text[1] != '\0') return 2;
   return 1;
 }
 
 }  // namespace
 
-unsigned TextLength(const char* text) {
+unsigned TextBytes(const char* text) {
   unsigned n = 0;
   while (text[n] != '\0') ++n;
   return n;
 }
 
-int CopyTextPart(char* out, unsigned size, const char* text, unsigned length) {
+int CopyBoundedPart(char* out, unsigned size, const char* text, unsigned length) {
   if (size == 0) return 0;
   unsigned in = 0;
   unsigned used = 0;
@@ -37,20 +37,20 @@ int CopyTextPart(char* out, unsigned size, const char* text, unsigned length) {
   return 1;
 }
 
-int CopyText(char* out, unsigned size, const char* text) {
-  return CopyTextPart(out, size, text, 0xFFFFFFFFu);
+int CopyBounded(char* out, unsigned size, const char* text) {
+  return CopyBoundedPart(out, size, text, 0xFFFFFFFFu);
 }
 
-int AppendText(char* out, unsigned size, const char* text) {
+int AppendBounded(char* out, unsigned size, const char* text) {
   unsigned used = 0;
   while (used < size && out[used] != '\0') ++used;
   if (used >= size) return 0;
-  return CopyText(out + used, size - used, text);
+  return CopyBounded(out + used, size - used, text);
 }
 
-int EqualTextNoCase(const char* a, const char* b) {
+int SameTextNoCase(const char* a, const char* b) {
   while (*a != '\0' && *b != '\0') {
-    if (IsLeadByte(*a) && a[1] != '\0') {
+    if (IsDoubleByteLead(*a) && a[1] != '\0') {
       if (a[0] != b[0] || a[1] != b[1]) return 0;
       a += 2;
       b += 2;

@@ -1,4 +1,4 @@
-#include "runtime/rules/bounded_text.h"
+#include "runtime/rules/bounded_copy.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST_P(CopyTextTest, StaysWithinTheBuffer) {
   const CopyCase& c = GetParam();
   char buffer[32];
   std::memset(buffer, '#', sizeof buffer);
-  EXPECT_EQ(CopyText(buffer, c.size, c.text), c.whole);
+  EXPECT_EQ(CopyBounded(buffer, c.size, c.text), c.whole);
   EXPECT_STREQ(buffer, c.result);
   for (unsigned i = c.size; i < sizeof buffer; ++i) ASSERT_EQ(buffer[i], '#') << i;
 }
@@ -40,17 +40,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, CopyTextTest,
                                            CopyCase{"a\xB0\xA1", 4, 1, "a\xB0\xA1"},
                                            CopyCase{"\xB0\xA1\xB0\xA1", 4, 0, "\xB0\xA1"}));
 
-TEST(AppendText, StopsAtTheSize) {
+TEST(AppendBounded, StopsAtTheSize) {
   char buffer[8] = "ab";
-  EXPECT_TRUE(AppendText(buffer, sizeof buffer, "cd"));
+  EXPECT_TRUE(AppendBounded(buffer, sizeof buffer, "cd"));
   EXPECT_STREQ(buffer, "abcd");
-  EXPECT_FALSE(AppendText(buffer, sizeof buffer, "efgh"));
+  EXPECT_FALSE(AppendBounded(buffer, sizeof buffer, "efgh"));
   EXPECT_STREQ(buffer, "abcdefg");
 }
 
-TEST(AppendText, UnterminatedBufferIsLeftAlone) {
+TEST(AppendBounded, UnterminatedBufferIsLeftAlone) {
   char buffer[4] = {'a', 'b', 'c', 'd'};
-  EXPECT_FALSE(AppendText(buffer, sizeof buffer, "x"));
+  EXPECT_FALSE(AppendBounded(buffer, sizeof buffer, "x"));
   EXPECT_EQ(std::string(buffer, 4), "abcd");
 }
 
