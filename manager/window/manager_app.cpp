@@ -1,0 +1,22 @@
+// Rosterkeep's entry: the program is its one window and ends with it.
+#include "manager/window/manager_app.h"
+
+#include "manager/window/manager_dialog.h"
+
+namespace cg {
+
+bool CManagerApp::InitInstance() {
+  dialogs::Application::SetTitle("Cargomaker 프로젝트 매니저");
+  CManagerDlg dialog;
+  dialog.DoModal();
+  // The program ends when the window ends.
+  return false;
+}
+
+}  // namespace cg
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  cg::CManagerApp application;
+  application.InitInstance();
+  return 0;
+}
