@@ -55,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         AgeCase{"OnlyNewHasVersion", {9, 9}, kNoon, kNone, kLater, FileAge::kOlder},
         AgeCase{"OnlyExistingHasVersion", kNone, kLater, {9, 9}, kNoon, FileAge::kNewer},
         AgeCase{"OneWordUnknown", {5, kNoVersionWord}, kNoon, {1, 0}, kLater, FileAge::kOlder},
+        AgeCase{"ExistingLowUnknown", {2, 0}, kNoon, {1, kNoVersionWord}, kLater, FileAge::kOlder},
+        AgeCase{"ExistingHighUnknown", {2, 0}, kNoon, {kNoVersionWord, 0}, kLater, FileAge::kOlder},
         // A DOS time has no fraction: the existing file's half second makes
         // it later than the package's copy of the same moment.
         AgeCase{"SubSecondOfExisting", kNone, kNoon, kNone, kNoonAndAHalf, FileAge::kOlder}),
