@@ -36,7 +36,7 @@ int FormatFileDescription(const char* name, VersionPair version, const LocalStam
   if (size == 0) return 0;
   out[0] = '\0';
   int ok = AppendBounded(out, size, name) && AppendBounded(out, size, "(");
-  if (ok && version.high != kNoVersionWord && version.low != kNoVersionWord) {
+  if (ok && version.high != kNoVersion && version.low != kNoVersion) {
     const uint32_t parts[4] = {version.high >> 16, version.high & 0xFFFF, version.low >> 16,
                                version.low & 0xFFFF};
     for (int i = 0; i < 4 && ok; ++i) {

@@ -11,8 +11,7 @@ int CompareInts(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 }  // namespace
 
 int CompareFileVersions(VersionPair a, VersionPair b) {
-  if (a.high == kNoVersionWord || a.low == kNoVersionWord || b.high == kNoVersionWord ||
-      b.low == kNoVersionWord)
+  if (a.high == kNoVersion || a.low == kNoVersion || b.high == kNoVersion || b.low == kNoVersion)
     return 0;
   int byHigh = CompareWords(a.high, b.high);
   return byHigh != 0 ? byHigh : CompareWords(a.low, b.low);

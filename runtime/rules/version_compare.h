@@ -5,11 +5,11 @@
 
 #include <stdint.h>
 
+#include "container/format.h"
+
 namespace cg {
 
-// Both words are kNoVersionWord when a file has no version resource.
-constexpr uint32_t kNoVersionWord = 0xFFFFFFFFu;
-
+// A file's version words; kNoVersion in either word: the file has none.
 struct VersionPair {
   uint32_t high;
   uint32_t low;

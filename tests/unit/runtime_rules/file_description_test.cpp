@@ -36,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GroupedNumberTest,
 TEST(FileDescription, WithoutVersion) {
   char text[kTextSize];
   LocalStamp t = {2001, 5, 7, 9, 5, 30, 0};
-  ASSERT_TRUE(FormatFileDescription("readme.txt", {kNoVersionWord, kNoVersionWord}, t, 12345, text,
-                                    sizeof text));
+  ASSERT_TRUE(
+      FormatFileDescription("readme.txt", {kNoVersion, kNoVersion}, t, 12345, text, sizeof text));
   EXPECT_STREQ(text, "readme.txt(2001-5-7/9:05; 12,345Bytes)");
 }
 
@@ -51,7 +51,7 @@ TEST(FileDescription, WithVersionInFourParts) {
 TEST(FileDescription, HalfKnownVersionIsNoVersion) {
   char text[kTextSize];
   LocalStamp t = {2001, 1, 1, 0, 0, 0, 0};
-  ASSERT_TRUE(FormatFileDescription("b", {1, kNoVersionWord}, t, 1, text, sizeof text));
+  ASSERT_TRUE(FormatFileDescription("b", {1, kNoVersion}, t, 1, text, sizeof text));
   EXPECT_STREQ(text, "b(2001-1-1/0:00; 1Bytes)");
 }
 
@@ -61,7 +61,7 @@ TEST(FileDescription, LongNameIsCutWithinTheBuffer) {
   std::memset(text, '#', sizeof text);
   LocalStamp t = {2001, 1, 1, 0, 0, 0, 0};
   EXPECT_FALSE(
-      FormatFileDescription(name.c_str(), {kNoVersionWord, kNoVersionWord}, t, 1, text, kTextSize));
+      FormatFileDescription(name.c_str(), {kNoVersion, kNoVersion}, t, 1, text, kTextSize));
   EXPECT_EQ(std::string(text).size(), 259u);
   EXPECT_EQ(std::string(text).substr(0, 251), name + "(");
   EXPECT_EQ(text[kTextSize], '#');

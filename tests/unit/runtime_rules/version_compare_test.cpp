@@ -7,7 +7,7 @@
 namespace cg {
 namespace {
 
-constexpr VersionPair kNone = {kNoVersionWord, kNoVersionWord};
+constexpr VersionPair kNone = {kNoVersion, kNoVersion};
 constexpr LocalStamp kNoon = {2001, 5, 17, 12, 0, 0, 0};
 constexpr LocalStamp kLater = {2001, 5, 17, 12, 0, 2, 0};
 constexpr LocalStamp kNextYear = {2002, 1, 1, 0, 0, 0, 0};
@@ -54,9 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         // One file without a version: versions compare equal, time decides.
         AgeCase{"OnlyNewHasVersion", {9, 9}, kNoon, kNone, kLater, FileAge::kOlder},
         AgeCase{"OnlyExistingHasVersion", kNone, kLater, {9, 9}, kNoon, FileAge::kNewer},
-        AgeCase{"OneWordUnknown", {5, kNoVersionWord}, kNoon, {1, 0}, kLater, FileAge::kOlder},
-        AgeCase{"ExistingLowUnknown", {2, 0}, kNoon, {1, kNoVersionWord}, kLater, FileAge::kOlder},
-        AgeCase{"ExistingHighUnknown", {2, 0}, kNoon, {kNoVersionWord, 0}, kLater, FileAge::kOlder},
+        AgeCase{"OneWordUnknown", {5, kNoVersion}, kNoon, {1, 0}, kLater, FileAge::kOlder},
+        AgeCase{"ExistingLowUnknown", {2, 0}, kNoon, {1, kNoVersion}, kLater, FileAge::kOlder},
+        AgeCase{"ExistingHighUnknown", {2, 0}, kNoon, {kNoVersion, 0}, kLater, FileAge::kOlder},
         // A DOS time has no fraction: the existing file's half second makes
         // it later than the package's copy of the same moment.
         AgeCase{"SubSecondOfExisting", kNone, kNoon, kNone, kNoonAndAHalf, FileAge::kOlder}),
