@@ -151,6 +151,10 @@ std::vector<DriveRoot> KnownDrives() {
 
 }  // namespace
 
+bool DriveFolder(char letter, std::string* hostFolder) {
+  return IsDriveLetter(letter) && DriveTarget(letter, hostFolder);
+}
+
 bool MapToHost(const std::string& windowsPath, std::string* hostPath) {
   hostPath->clear();
   if (windowsPath.empty()) return false;

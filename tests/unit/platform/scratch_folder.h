@@ -24,10 +24,28 @@ class ScratchFolder {
   bool Write(const std::string& name, const std::string& bytes) const;
   // The whole file, or "<missing>".
   std::string Read(const std::string& name) const;
+  // A Windows path outside this folder that no test uses (for moves across
+  // folders), removed in the destructor.
+  std::string Elsewhere() const { return elsewhere_; }
 
  private:
   std::string path_;
   std::string host_;  // host form, removed in the destructor
+  std::string elsewhere_;
+};
+
+// Sets (value non-null) or removes an environment variable for the rest of
+// the test and puts the old value back when it goes out of scope.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value);
+  ~ScopedVariable();
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  std::string name_, old_;
+  bool hadOld_ = false;
 };
 
 }  // namespace test

@@ -1,6 +1,9 @@
 // Native scratch folders live on C: of a fake prefix made per test.
 #include "tests/unit/platform/scratch_folder.h"
 
+#include <stdio.h>
+#include <stdlib.h>
+
 #include <memory>
 
 #include "platform/host_path.h"
@@ -19,6 +22,9 @@ ScratchFolder::ScratchFolder() {
   host_ = prefix->DriveC() + "/Scratch";
   MakeHostFolders(host_);
   path_ = "C:\\Scratch";
+  // D: is another folder of the prefix.
+  MakeHostFolders(prefix->DriveD() + "/Elsewhere");
+  elsewhere_ = "D:\\Elsewhere";
 }
 
 ScratchFolder::~ScratchFolder() { prefix.reset(); }
@@ -43,6 +49,25 @@ std::string ScratchFolder::Read(const std::string& name) const {
   while ((got = fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
   fclose(file);
   return bytes;
+}
+
+ScopedVariable::ScopedVariable(const char* name, const char* value) : name_(name) {
+  const char* old = getenv(name);
+  hadOld_ = old != nullptr;
+  if (old != nullptr) old_ = old;
+  if (value != nullptr) {
+    setenv(name, value, 1);
+  } else {
+    unsetenv(name);
+  }
+}
+
+ScopedVariable::~ScopedVariable() {
+  if (hadOld_) {
+    setenv(name_.c_str(), old_.c_str(), 1);
+  } else {
+    unsetenv(name_.c_str());
+  }
 }
 
 }  // namespace test

@@ -40,9 +40,15 @@ ScratchFolder::ScratchFolder() {
   RemoveTree(path_);
   CreateDirectoryA(path_.c_str(), 0);
   host_ = path_;
+  elsewhere_ = path_ + "_elsewhere";
+  RemoveTree(elsewhere_);
+  CreateDirectoryA(elsewhere_.c_str(), 0);
 }
 
-ScratchFolder::~ScratchFolder() { RemoveTree(host_); }
+ScratchFolder::~ScratchFolder() {
+  RemoveTree(host_);
+  RemoveTree(elsewhere_);
+}
 
 bool ScratchFolder::Write(const std::string& name, const std::string& bytes) const {
   FILE* file = fopen(Child(name).c_str(), "wb");
@@ -60,6 +66,18 @@ std::string ScratchFolder::Read(const std::string& name) const {
   while ((got = fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
   fclose(file);
   return bytes;
+}
+
+ScopedVariable::ScopedVariable(const char* name, const char* value) : name_(name) {
+  char old[32768];
+  DWORD n = GetEnvironmentVariableA(name, old, sizeof old);
+  hadOld_ = n > 0 && n < sizeof old;
+  if (hadOld_) old_ = old;
+  SetEnvironmentVariableA(name, value);
+}
+
+ScopedVariable::~ScopedVariable() {
+  SetEnvironmentVariableA(name_.c_str(), hadOld_ ? old_.c_str() : 0);
 }
 
 }  // namespace test
