@@ -4,12 +4,10 @@ namespace cg {
 
 namespace {
 
-char FoldLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // Bytes of the character at text, within the remaining length: a lead byte
 // whose partner is missing counts alone.
 unsigned CharBytes(const char* text, unsigned remaining) {
-  if (IsDoubleByteLead(text[0]) && remaining >= 2 && text[1] != '\0') return 2;
+  if (IsLeadByte949(text[0]) && remaining >= 2 && text[1] != '\0') return 2;
   return 1;
 }
 
@@ -46,21 +44,6 @@ int AppendBounded(char* out, unsigned size, const char* text) {
   while (used < size && out[used] != '\0') ++used;
   if (used >= size) return 0;
   return CopyBounded(out + used, size - used, text);
-}
-
-int SameTextNoCase(const char* a, const char* b) {
-  while (*a != '\0' && *b != '\0') {
-    if (IsDoubleByteLead(*a) && a[1] != '\0') {
-      if (a[0] != b[0] || a[1] != b[1]) return 0;
-      a += 2;
-      b += 2;
-      continue;
-    }
-    if (FoldLetter(*a) != FoldLetter(*b)) return 0;
-    ++a;
-    ++b;
-  }
-  return *a == *b;
 }
 
 }  // namespace cg

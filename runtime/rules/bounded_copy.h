@@ -4,13 +4,11 @@
 // they are given and never cut a double-byte character in half.
 #pragma once
 
+#include "settings/text_compare.h"
+
 namespace cg {
 
 constexpr unsigned kTextSize = 260;
-
-// Nonzero when byte c starts a double-byte character in code page 949.
-inline int IsDoubleByteLead(char c) { return static_cast<unsigned char>(c) >= 0x81 && c != '\xff'; }
-inline int IsBlankByte(char c) { return c == ' ' || c == '\t'; }
 
 unsigned TextBytes(const char* text);
 
@@ -22,10 +20,5 @@ int CopyBoundedPart(char* out, unsigned size, const char* text, unsigned length)
 int CopyBounded(char* out, unsigned size, const char* text);
 // Appends text to the terminated text in out; 1, or 0 when cut.
 int AppendBounded(char* out, unsigned size, const char* text);
-
-// Nonzero when a and b are equal with ASCII letters compared without case;
-// a double-byte character is compared whole, because its second byte may
-// look like a letter.
-int SameTextNoCase(const char* a, const char* b);
 
 }  // namespace cg

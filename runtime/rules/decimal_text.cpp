@@ -12,7 +12,7 @@ constexpr int64_t kDecimalLimit = int64_t(1) << 40;
 
 DecimalValue ParseDecimal(const char* text) {
   DecimalValue result = {0, 0};
-  while (IsBlankByte(*text)) ++text;
+  while (IsBlankChar(*text)) ++text;
   int negative = 0;
   if (*text == '+' || *text == '-') negative = *text++ == '-';
   for (; *text >= '0' && *text <= '9'; ++text) {

@@ -19,7 +19,7 @@ int IsBinarySeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c ==
 
 DwordValue ParseDwordValue(const char* text) {
   DwordValue result = {0, 0};
-  while (IsBlankByte(*text)) ++text;
+  while (IsBlankChar(*text)) ++text;
   if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     const char* p = text + 2;
     uint64_t value = 0;

@@ -1,5 +1,7 @@
 #include "runtime/rules/source_file_list.h"
 
+#include "platform/path_rules.h"
+
 namespace cg {
 
 unsigned EncodeSourceFileRecord(const char* path, int replacedExisting, unsigned char* out) {
@@ -43,7 +45,7 @@ namespace cg {
 int ListContainsPath(const ByteSource& source, const char* path) {
   SourceFileEntry entry;
   while (ReadSourceFileRecord(source, &entry) == SourceFileRead::kEntry) {
-    if (SameTextNoCase(entry.path, path)) return 1;
+    if (CompareNoCase(entry.path, path) == 0) return 1;
   }
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "runtime/rules/wininit_rename.h"
 
+#include "platform/path_rules.h"
 #include "runtime/rules/bounded_copy.h"
 
 namespace cg {
@@ -11,14 +12,14 @@ int IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 // Nonzero when [begin, end) is the section header "[Rename]" (case ignored,
 // blanks around it allowed).
 int IsRenameHeader(const char* begin, const char* end) {
-  while (begin < end && IsBlankByte(*begin)) ++begin;
-  while (end > begin && IsBlankByte(end[-1])) --end;
+  while (begin < end && IsBlankChar(*begin)) ++begin;
+  while (end > begin && IsBlankChar(end[-1])) --end;
   if (end - begin < 2 || *begin != '[' || end[-1] != ']') return 0;
   char name[kTextSize];
   if (!CopyBoundedPart(name, kTextSize, begin + 1, static_cast<unsigned>(end - begin - 2)))
     return 0;
   if (TextBytes(name) != static_cast<unsigned>(end - begin - 2)) return 0;
-  return SameTextNoCase(name, kRenameSection);
+  return CompareNoCase(name, kRenameSection) == 0;
 }
 
 // Nonzero when [begin, end) is exactly "***=" and the path.
@@ -46,7 +47,7 @@ int MarkPendingDeleteLine(char* text, uint32_t size, const char* shortPath) {
     const char* b = text + start;
     const char* e = text + end;
     const char* first = b;
-    while (first < e && IsBlankByte(*first)) ++first;
+    while (first < e && IsBlankChar(*first)) ++first;
     if (first < e && *first == '[') {
       inRename = IsRenameHeader(b, e);
     } else if (inRename && IsPendingLine(b, e, shortPath)) {

@@ -43,7 +43,7 @@ WordExpansion ExpandWords(char* text, unsigned size, const WordValue* words, int
       if (valueLength > 0 && w.value[valueLength - 1] == '\\' && *in == '\\') ++in;
       continue;
     }
-    unsigned n = (IsDoubleByteLead(in[0]) && in[1] != '\0') ? 2 : 1;
+    unsigned n = (IsLeadByte949(in[0]) && in[1] != '\0') ? 2 : 1;
     if (!result.cut) {
       unsigned used = TextBytes(out);
       if (used + n > outSize - 1) {
