@@ -1,0 +1,41 @@
+#include "runtime/session/run_state.h"
+
+#include "runtime/rules/bounded_copy.h"
+
+namespace cg {
+
+namespace {
+
+// Zero-initialised: no constructor runs before the entry point, which has
+// none to run them.
+int language;
+char windowTitle[kTextSize];
+
+const char kDefaultTitle[] = "Cargomaker";
+
+}  // namespace
+
+void ResetRunState() {
+  language = 1;
+  CopyBounded(windowTitle, sizeof windowTitle, kDefaultTitle);
+}
+
+int Language() { return language; }
+
+void SetLanguage(int newLanguage) { language = newLanguage; }
+
+const char* WindowTitle() { return windowTitle; }
+
+void SetWindowTitle(const char* title) { CopyBounded(windowTitle, sizeof windowTitle, title); }
+
+void SetProductTitle(const char* productTitle) {
+  if (language == 0) {
+    CopyBounded(windowTitle, sizeof windowTitle, productTitle);
+    AppendBounded(windowTitle, sizeof windowTitle, " 설치");
+  } else {
+    CopyBounded(windowTitle, sizeof windowTitle, "Installation of ");
+    AppendBounded(windowTitle, sizeof windowTitle, productTitle);
+  }
+}
+
+}  // namespace cg

@@ -1,0 +1,55 @@
+// Drives a runtime process from outside, as a user would: starts it, finds
+// its message box, reads the box's caption and text, presses OK, and reads
+// the exit code. Also reads another process's command line, so a test can
+// see how the runtime started its copy.
+#pragma once
+
+#include <stdio.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace cg::test {
+
+struct MessageBoxSeen {
+  HWND window = nullptr;
+  std::string caption;
+  std::string text;
+};
+
+// A process started for a test; ended and closed on destruction if still
+// running, so a failed test leaves no box behind.
+class StartedProcess {
+ public:
+  // Starts commandLine (the program path first, quoted where needed).
+  explicit StartedProcess(const std::string& commandLine);
+  StartedProcess(DWORD processId);  // an existing process, opened by id
+  ~StartedProcess();
+  StartedProcess(const StartedProcess&) = delete;
+  StartedProcess& operator=(const StartedProcess&) = delete;
+
+  bool Started() const { return process_ != nullptr; }
+  DWORD Id() const { return id_; }
+  // Waits for a visible top-level dialog box of this process.
+  bool WaitForMessageBox(MessageBoxSeen* seen, DWORD timeoutMs = 30000) const;
+  // Waits for the process to end; its exit code, or nothing on time-out.
+  bool WaitForExit(DWORD* exitCode, DWORD timeoutMs = 30000) const;
+
+ private:
+  HANDLE process_ = nullptr;
+  DWORD id_ = 0;
+};
+
+// Presses the OK button of a message box.
+void PressOk(HWND box);
+
+// Ids of running processes whose executable file name is exeName (case
+// ignored).
+std::vector<DWORD> FindProcesses(const char* exeName);
+// The command line of another process, in the ANSI code page; empty when it
+// cannot be read.
+std::string ProcessCommandLine(DWORD processId);
+
+}  // namespace cg::test

@@ -1,0 +1,27 @@
+# cmake -DINPUT=in -DOUTPUT=out -DSIZE=n -P pad_file.cmake
+# Writes OUTPUT as INPUT followed by zero bytes up to exactly SIZE bytes (the
+# loader ignores bytes behind the last section). Fails, naming the measured
+# size, when INPUT is already larger, and then leaves no OUTPUT behind.
+foreach(var INPUT OUTPUT SIZE)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "pad_file.cmake needs -D${var}=...")
+  endif()
+endforeach()
+if(NOT EXISTS ${INPUT})
+  message(FATAL_ERROR "${INPUT} does not exist")
+endif()
+file(SIZE ${INPUT} _measured)
+if(_measured GREATER SIZE)
+  file(REMOVE ${OUTPUT})
+  math(EXPR _over "${_measured} - ${SIZE}")
+  message(FATAL_ERROR "${INPUT} is ${_measured} bytes: ${_over} bytes over the limit of ${SIZE}")
+endif()
+set(_partial ${OUTPUT}.partial)
+file(COPY_FILE ${INPUT} ${_partial})
+execute_process(COMMAND truncate -s ${SIZE} ${_partial} RESULT_VARIABLE _rc)
+file(SIZE ${_partial} _padded)
+if(NOT _rc EQUAL 0 OR NOT _padded EQUAL SIZE)
+  file(REMOVE ${_partial})
+  message(FATAL_ERROR "could not pad ${OUTPUT} to ${SIZE} bytes")
+endif()
+file(RENAME ${_partial} ${OUTPUT})
