@@ -1,5 +1,6 @@
 #include "settings/builder_words.h"
 
+#include "platform/path_rules_std.h"
 #include "settings/folder_words.h"
 
 namespace cg {
@@ -14,9 +15,7 @@ bool EndsWithBackslash(const std::string& text) { return !text.empty() && text.b
 }  // namespace
 
 std::string ReplaceProgramGroup(const std::string& location, const std::string& groupName) {
-  size_t nameStart = groupName.find_first_not_of(" \t\\");
-  std::string group = kWordProgramMenu;
-  if (nameStart != std::string::npos) group += "\\" + groupName.substr(nameStart);
+  std::string group = JoinPath(kWordProgramMenu, groupName);
 
   std::string result;
   size_t from = 0;

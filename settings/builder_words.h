@@ -9,7 +9,7 @@ namespace cg {
 
 // Every {ProgramGroup} in a shortcut location becomes {ProgramMenu}, a
 // backslash and the group name (leading blanks and backslashes of the name
-// dropped; a blank name leaves {ProgramMenu} alone).
+// dropped; a blank name leaves {ProgramMenu} alone), as paths are joined.
 std::string ReplaceProgramGroup(const std::string& location, const std::string& groupName);
 
 // Every {TargetDir} in a shortcut's arguments or working folder becomes the

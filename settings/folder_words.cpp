@@ -1,3 +1,4 @@
+#include "platform/path_rules.h"
 #include "settings/folder_words.h"
 
 #include "settings/text_compare.h"
@@ -137,7 +138,7 @@ int StartsWithFileWord(const char* text) { return StartsWith(SkipBlanks(text), k
 int IsFileWordAlone(const char* text) {
   text = SkipBlanks(text);
   if (!StartsWith(text, kWordWinIni)) return 0;
-  return IsBlankText(text + sizeof(kWordWinIni) - 1);
+  return IsBlank(text + sizeof(kWordWinIni) - 1);
 }
 
 WordPickerList WordPickerItems(WordPicker picker) {

@@ -1,3 +1,4 @@
+#include "platform/path_rules.h"
 #include "settings/registry_folder.h"
 
 #include <string.h>
@@ -75,7 +76,7 @@ int FormatForm(const char* rootText, const RegistryFolder& parts, char* out, uns
   const char* pieces[] = {"{Reg:",       rootText,
                           ",",           parts.subkey,
                           ",",           parts.valueName,
-                          "}",           IsBlankText(parts.subPath) ? "" : "\\",
+                          "}",           IsBlank(parts.subPath) ? "" : "\\",
                           parts.subPath, "; ",
                           parts.fallback};
   for (const char* piece : pieces) Append(out, size, &used, piece, &ok);
@@ -112,7 +113,7 @@ int ParseRegistryFolder(const char* text, RegistryFolder* parts) {
 
 int RegistryRootCode(const char* root) {
   for (int code = 0; code < 4; ++code) {
-    if (EqualNoCase(root, kRegistryRootNames[code])) return code;
+    if (CompareNoCase(root, kRegistryRootNames[code]) == 0) return code;
   }
   return -1;
 }

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "platform/path_rules.h"
 #include "settings/text_compare.h"
 
 namespace cg {
@@ -42,22 +43,18 @@ unsigned DecimalNumberLength(const char* text) {
 }  // namespace
 
 uint32_t ParseVolumeSize(const char* text) {
-  char trimmed[260];
-  while (IsBlankChar(*text) || *text == '\\') ++text;
-  size_t length = strlen(text);
-  while (length > 0 && (IsBlankChar(text[length - 1]) || text[length - 1] == '\\')) --length;
-  if (length >= sizeof(trimmed)) length = sizeof(trimmed) - 1;
-  memcpy(trimmed, text, length);
-  trimmed[length] = 0;
+  // A text too long for the buffer is no volume size the page could hold.
+  char trimmed[kPathSize];
+  if (!TrimBlanksAndBackslashes(text, trimmed, sizeof(trimmed))) return 0;
 
-  if (EqualNoCase(trimmed, kVolumeChoice12M)) return kVolumeBytes12M;
-  if (EqualNoCase(trimmed, kVolumeChoice144M)) return kVolumeBytes144M;
-  if (EqualNoCase(trimmed, kVolumeChoice288M)) return kVolumeBytes288M;
-  if (EqualNoCase(trimmed, kVolumeChoiceSingle)) return kSingleVolume;
+  if (CompareNoCase(trimmed, kVolumeChoice12M) == 0) return kVolumeBytes12M;
+  if (CompareNoCase(trimmed, kVolumeChoice144M) == 0) return kVolumeBytes144M;
+  if (CompareNoCase(trimmed, kVolumeChoice288M) == 0) return kVolumeBytes288M;
+  if (CompareNoCase(trimmed, kVolumeChoiceSingle) == 0) return kSingleVolume;
 
   unsigned numberLength = DecimalNumberLength(trimmed);
   if (numberLength == 0) return 0;
-  char number[260];
+  char number[kPathSize];
   memcpy(number, trimmed, numberLength);
   number[numberLength] = 0;
   float value = strtof(number, nullptr);

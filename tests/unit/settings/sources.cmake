@@ -1,5 +1,6 @@
 # Test sources shared by the native suite and the Windows suite under Wine.
 set(_here ${CMAKE_CURRENT_LIST_DIR})
+# Pure logic, no store file involved.
 set(CG_SETTINGS_LOGIC_TESTS
   ${_here}/text_compare_test.cpp
   ${_here}/schema_test.cpp
@@ -9,3 +10,8 @@ set(CG_SETTINGS_LOGIC_TESTS
   ${_here}/colour_font_test.cpp
   ${_here}/records_test.cpp
   ${_here}/builder_words_test.cpp)
+# Real store files through the profile operations.
+set(CG_SETTINGS_STORE_TESTS
+  ${_here}/store_fixture.cpp
+  ${_here}/project_settings_test.cpp
+  ${_here}/project_store_test.cpp)
