@@ -10,6 +10,7 @@ namespace cg {
 
 constexpr unsigned kTextSize = 260;
 
+// Length of text in bytes, as strlen.
 unsigned TextBytes(const char* text);
 
 // Copies the first length bytes of text (stopping early at a terminator)

@@ -21,39 +21,37 @@ unsigned MatchAt(const char* text, const char* word) {
 WordExpansion ExpandWords(char* text, unsigned size, const WordValue* words, int count) {
   WordExpansion result = {0, 0};
   if (size == 0) return result;
+  // The result is built apart from the text, so what a value puts in is
+  // never scanned for words.
   char out[kTextSize];
   out[0] = '\0';
-  unsigned outSize = size < kTextSize ? size : kTextSize;
+  unsigned used = 0;
+  const unsigned room = (size < kTextSize ? size : kTextSize) - 1;
   const char* in = text;
   while (*in != '\0') {
-    int matched = -1;
+    const WordValue* matched = nullptr;
     unsigned wordLength = 0;
     if (*in == '{') {
-      for (int i = 0; i < count && matched < 0; ++i) {
+      for (int i = 0; i < count && matched == nullptr; ++i) {
         wordLength = MatchAt(in, words[i].word);
-        if (wordLength > 0) matched = i;
+        if (wordLength > 0) matched = &words[i];
       }
     }
-    if (matched >= 0) {
-      const WordValue& w = words[matched];
-      if (w.isPathWord) result.foundPathWord = 1;
-      if (!result.cut && !AppendBounded(out, outSize, w.value)) result.cut = 1;
+    const char* piece = in;
+    unsigned pieceLength;
+    if (matched != nullptr) {
+      if (matched->isPathWord) result.foundPathWord = 1;
+      piece = matched->value;
+      pieceLength = TextBytes(piece);
       in += wordLength;
-      unsigned valueLength = TextBytes(w.value);
-      if (valueLength > 0 && w.value[valueLength - 1] == '\\' && *in == '\\') ++in;
-      continue;
+      if (pieceLength > 0 && piece[pieceLength - 1] == '\\' && *in == '\\') ++in;
+    } else {
+      pieceLength = (IsLeadByte949(in[0]) && in[1] != '\0') ? 2 : 1;
+      in += pieceLength;
     }
-    unsigned n = (IsLeadByte949(in[0]) && in[1] != '\0') ? 2 : 1;
-    if (!result.cut) {
-      unsigned used = TextBytes(out);
-      if (used + n > outSize - 1) {
-        result.cut = 1;
-      } else {
-        for (unsigned i = 0; i < n; ++i) out[used + i] = in[i];
-        out[used + n] = '\0';
-      }
-    }
-    in += n;
+    if (result.cut) continue;  // go on only to learn whether a path word occurs
+    if (!CopyBoundedPart(out + used, room + 1 - used, piece, pieceLength)) result.cut = 1;
+    used += TextBytes(out + used);
   }
   CopyBounded(text, size, out);
   return result;
