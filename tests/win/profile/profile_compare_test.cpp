@@ -210,6 +210,53 @@ TEST(ProfileCompare, TheEngineReadsHandWrittenFilesAsTheSystemDoes) {
   }
 }
 
+// Cut double-byte texts: Wine's own results here count bytes it did not
+// copy, so the backend's finished results are what the engine must match,
+// and neither may hold half a character or run past the buffer.
+bool WholeCharacters(const std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x81 && ++i >= text.size()) return false;
+  }
+  return true;
+}
+
+TEST(ProfileCompare, CutDoubleByteTextsKeepWholeCharacters) {
+  ScratchFolder scratch;
+  ASSERT_TRUE(scratch.Write("korean.ini",
+                            "[K]\r\nk=한글한\r\n한=1\r\n한글한글=2\r\n[한국]\r\n[가나다라]\r\n"));
+  const std::string file = scratch.Child("korean.ini");
+  for (unsigned size = 1; size <= 12; ++size) {
+    SCOPED_TRACE("size " + std::to_string(size));
+    char expected[32];
+    char actual[32];
+    memset(expected, '#', sizeof expected);
+    memset(actual, '#', sizeof actual);
+    unsigned count = ProfileGetString("K", "k", "", expected, size, file.c_str());
+    EXPECT_EQ(EngineGetString("K", "k", "", actual, size, file.c_str()), count);
+    EXPECT_STREQ(actual, expected);
+    EXPECT_TRUE(WholeCharacters(expected));
+    EXPECT_EQ(expected[size], '#');
+    if (size < 2) continue;
+    memset(expected, '#', sizeof expected);
+    count = ProfileKeyList("K", expected, size, file.c_str());
+    EXPECT_LE(count, size - 2);
+    std::vector<std::string> names = Names(expected, size);
+    EXPECT_NE(NameList(expected, size), "<unterminated>");
+    for (const std::string& name : names) {
+      EXPECT_TRUE(WholeCharacters(name)) << name;
+      EXPECT_TRUE(std::string("k|한|한글한글|").find(name) != std::string::npos) << name;
+    }
+    EXPECT_EQ(expected[size], '#');
+    memset(expected, '#', sizeof expected);
+    count = ProfileSectionList(expected, size, file.c_str());
+    EXPECT_LE(count, size - 2);
+    EXPECT_NE(NameList(expected, size), "<unterminated>");
+    for (const std::string& name : Names(expected, size))
+      EXPECT_TRUE(WholeCharacters(name)) << name;
+    EXPECT_EQ(expected[size], '#');
+  }
+}
+
 TEST(ProfileCompare, AFileInUseIsLeftAsItWasByBoth) {
   ScratchFolder scratch;
   const char kBefore[] = "[L]\r\nk=old\r\n";
