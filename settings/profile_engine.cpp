@@ -155,22 +155,29 @@ class ProfileText {
     while (end > begin && IsProfileSpace(bytes_[end - 1])) --end;
     if (begin == end) return;
     if (bytes_[begin] == '[') {
-      size_t close = bytes_.find(']', begin + 1);
-      if (close != std::string::npos && close < end) {
+      size_t close = Find(']', begin + 1, end);
+      if (close != kNone) {
         line->kind = LineKind::kHeader;
         line->name = Trim(begin + 1, close);
         return;
       }
     }
     line->kind = LineKind::kEntry;
-    size_t equals = bytes_.find('=', begin);
-    if (equals == std::string::npos || equals >= end) {
+    size_t equals = Find('=', begin, end);
+    if (equals == kNone) {
       line->name = Span{begin, end};
       return;
     }
     line->name = Trim(begin, equals);
     line->hasValue = true;
     line->value = Trim(equals + 1, end);
+  }
+
+  // Searches stay within the line, so long files without the character
+  // are not scanned again for every line.
+  size_t Find(char c, size_t begin, size_t end) const {
+    const void* found = memchr(bytes_.data() + begin, c, end - begin);
+    return found ? static_cast<const char*>(found) - bytes_.data() : kNone;
   }
 
   Span Trim(size_t begin, size_t end) const {
