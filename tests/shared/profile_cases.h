@@ -360,5 +360,35 @@ void RunProfileCase(const ProfileCase& c, const Scratch& scratch, const std::str
   if (c.readOnly) SetFileReadOnly(file, false);
 }
 
+// A blank file name means WIN.INI and a bare file name (no folder at all) a
+// file in the Windows folder, whose path is given.
+inline void CheckWindowsFolderNames(const std::string& windowsFolder) {
+  const std::string winIni = windowsFolder + "\\win.ini";
+  const char* const blanks[] = {"", "  \t", nullptr};
+  for (const char* blank : blanks) {
+    SCOPED_TRACE(std::string("file name '") + (blank ? blank : "(null)") + "'");
+    WriteText("CgProfileTest", "Key", "value", blank);
+    char out[32] = {};
+    EXPECT_EQ(ReadText("CgProfileTest", "Key", "", out, sizeof out, winIni.c_str()), 1);
+    EXPECT_STREQ(out, "value");
+    EXPECT_EQ(ReadText("CgProfileTest", "Key", "", out, sizeof out, blank), 1);
+    EXPECT_STREQ(out, "value");
+    char list[64];
+    EXPECT_EQ(ReadKeyNames("CgProfileTest", list, sizeof list, blank), 4u);
+    EXPECT_EQ(NameList(list, sizeof list), "Key|");
+    EXPECT_EQ(ReadSectionNames(list, sizeof list, blank) > 0, true);
+    DeleteSection("CgProfileTest", blank);
+    EXPECT_EQ(KeyExists("CgProfileTest", "Key", winIni.c_str()), 0);
+  }
+  const std::string bare = windowsFolder + "\\cgprofile_bare.ini";
+  WriteText("S", "k", "v", "cgprofile_bare.ini");
+  EXPECT_EQ(KeyExists("S", "k", bare.c_str()), 1);
+  char out[32] = {};
+  EXPECT_EQ(ReadText("S", "k", "", out, sizeof out, "cgprofile_bare.ini"), 1);
+  EXPECT_STREQ(out, "v");
+  DeleteSection("S", "cgprofile_bare.ini");
+  EXPECT_EQ(KeyExists("S", "k", bare.c_str()), 0);
+}
+
 }  // namespace test
 }  // namespace cg

@@ -25,23 +25,12 @@ INSTANTIATE_TEST_SUITE_P(Table, ProfileCaseTest, ::testing::ValuesIn(ProfileCase
                            return std::string(info.param.name);
                          });
 
-TEST(ProfileWinIni, BlankFileNameMeansWinIniInTheWindowsFolder) {
+TEST(ProfileWindowsFolder, BlankAndBareFileNamesLiveInTheWindowsFolder) {
   ScratchFolder scratch;  // its fake prefix maps C:
   char windows[1024];
   ASSERT_TRUE(HostPathFromWindows("C:\\windows", windows, sizeof windows));
   mkdir(windows, 0755);
-  for (const char* blank : {"", "  \t"}) {
-    SCOPED_TRACE(std::string("file name '") + blank + "'");
-    WriteText("CgProfile", "Key", "value", blank);
-    char out[32];
-    EXPECT_EQ(ReadText("CgProfile", "Key", "", out, sizeof out, "C:\\windows\\win.ini"), 1);
-    EXPECT_STREQ(out, "value");
-    EXPECT_EQ(ReadText("CgProfile", "Key", "", out, sizeof out, blank), 1);
-    DeleteSection("CgProfile", blank);
-    EXPECT_EQ(KeyExists("CgProfile", "Key", "C:\\windows\\win.ini"), 0);
-  }
-  WriteText("CgProfile", "Key", "value", nullptr);
-  EXPECT_EQ(KeyExists("CgProfile", "Key", "C:\\windows\\win.ini"), 1);
+  CheckWindowsFolderNames("C:\\windows");
 }
 
 }  // namespace

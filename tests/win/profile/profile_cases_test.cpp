@@ -24,28 +24,11 @@ INSTANTIATE_TEST_SUITE_P(Table, ProfileCaseTest, ::testing::ValuesIn(ProfileCase
                            return std::string(info.param.name);
                          });
 
-TEST(ProfileWinIni, BlankFileNameMeansTheUsersWinIni) {
-  char winIni[MAX_PATH];
-  GetWindowsDirectoryA(winIni, sizeof winIni);
-  strcat(winIni, "\\win.ini");
-  for (const char* blank : {"", "  \t"}) {
-    SCOPED_TRACE(std::string("file name '") + blank + "'");
-    WriteText("CgProfileTest", "Key", "value", blank);
-    char out[32] = {};
-    GetPrivateProfileStringA("CgProfileTest", "Key", "", out, sizeof out, winIni);
-    EXPECT_STREQ(out, "value");
-    EXPECT_EQ(ReadText("CgProfileTest", "Key", "", out, sizeof out, blank), 1);
-    EXPECT_STREQ(out, "value");
-    char list[64];
-    EXPECT_EQ(ReadKeyNames("CgProfileTest", list, sizeof list, blank), 4u);
-    EXPECT_EQ(NameList(list, sizeof list), "Key|");
-    DeleteSection("CgProfileTest", blank);
-    EXPECT_EQ(KeyExists("CgProfileTest", "Key", winIni), 0);
-  }
-  WriteText("CgProfileTest", "Key", "value", nullptr);
-  EXPECT_EQ(KeyExists("CgProfileTest", "Key", winIni), 1);
-  DeleteSection("CgProfileTest", nullptr);
-  EXPECT_EQ(KeyExists("CgProfileTest", "Key", winIni), 0);
+TEST(ProfileWindowsFolder, BlankAndBareFileNamesLiveInTheWindowsFolder) {
+  char windows[MAX_PATH];
+  ASSERT_NE(GetWindowsDirectoryA(windows, sizeof windows), 0u);
+  CheckWindowsFolderNames(windows);
+  DeleteFileA((std::string(windows) + "\\cgprofile_bare.ini").c_str());
 }
 
 }  // namespace
