@@ -26,6 +26,10 @@ void EngineFlush(const char* file);
 // The engine's file access, one per system (profile_engine_posix.cpp and
 // profile_engine_win32.cpp).
 enum class ProfileLoad { kLoaded, kMissing, kUnreadable };
+// Files larger than this are not profile files anyone wrote by hand or by
+// program; they count as unreadable, so they are never loaded whole nor
+// replaced.
+const unsigned long kLargestProfileFile = 32UL << 20;
 ProfileLoad LoadProfileBytes(const char* file, std::string* bytes);
 // Replaces the whole file by bytes, or creates it; 0 when the file is
 // read-only or cannot be replaced, and then the old file is untouched.

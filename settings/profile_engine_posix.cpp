@@ -59,7 +59,8 @@ ProfileLoad LoadProfileBytes(const char* file, std::string* bytes) {
     return (errno == ENOENT || errno == ENOTDIR) ? ProfileLoad::kMissing : ProfileLoad::kUnreadable;
   }
   struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      static_cast<unsigned long long>(info.st_size) > kLargestProfileFile) {
     close(fd);
     return ProfileLoad::kUnreadable;
   }
@@ -74,6 +75,11 @@ ProfileLoad LoadProfileBytes(const char* file, std::string* bytes) {
     }
     if (got == 0) break;
     bytes->append(buffer, static_cast<size_t>(got));
+    if (bytes->size() > kLargestProfileFile) {
+      close(fd);
+      bytes->clear();
+      return ProfileLoad::kUnreadable;
+    }
   }
   close(fd);
   return ProfileLoad::kLoaded;

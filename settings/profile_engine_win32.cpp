@@ -29,6 +29,11 @@ ProfileLoad LoadProfileBytes(const char* file, std::string* bytes) {
     }
     if (got == 0) break;
     bytes->append(buffer, got);
+    if (bytes->size() > kLargestProfileFile) {
+      CloseHandle(handle);
+      bytes->clear();
+      return ProfileLoad::kUnreadable;
+    }
   }
   CloseHandle(handle);
   return ProfileLoad::kLoaded;

@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -174,6 +175,22 @@ TEST(ProfileReplace, AFolderInPlaceOfTheFileIsLeftAlone) {
   ASSERT_EQ(stat(host, &info), 0);
   EXPECT_TRUE(S_ISDIR(info.st_mode));
   EXPECT_EQ(FolderEntries(scratch), std::vector<std::string>{"store.prj"});
+}
+
+TEST(ProfileReplace, AHugeFileIsNeitherLoadedNorReplaced) {
+  ScratchFolder scratch;
+  ASSERT_TRUE(scratch.Write("huge.prj", "[S]\r\nk=1\r\n"));
+  char host[1024];
+  ASSERT_TRUE(HostPathFromWindows(scratch.Child("huge.prj").c_str(), host, sizeof host));
+  const off_t kSize = 40L << 20;
+  ASSERT_EQ(truncate(host, kSize), 0);  // sparse: cheap to make
+  const std::string file = scratch.Child("huge.prj");
+  EXPECT_EQ(KeyExists("S", "k", file.c_str()), 0);
+  WriteText("S", "k", "2", file.c_str());
+  struct stat info;
+  ASSERT_EQ(stat(host, &info), 0);
+  EXPECT_EQ(info.st_size, kSize);
+  EXPECT_EQ(FolderEntries(scratch), std::vector<std::string>{"huge.prj"});
 }
 
 TEST(ProfileReplace, AMissingFolderIsNotCreated) {
