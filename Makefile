@@ -14,17 +14,14 @@ all: win native
 deps:
 	@scripts/setup-deps
 
-$(WIN)/CMakeCache.txt: | deps
+# Configuring again is cheap and mends a tree whose last configure failed.
+win: deps
 	@cmake -S . -B $(WIN) $(CMAKE_GEN) --toolchain cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-
-$(NATIVE)/CMakeCache.txt: | deps
-	@cmake -S . -B $(NATIVE) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCG_RUNTIME_IMAGE=$(abspath $(WIN))/runtime/Setuprun.exe >/dev/null
-
-win: deps $(WIN)/CMakeCache.txt
 	@cmake --build $(WIN) -j $(JOBS)
 
-native: deps win $(NATIVE)/CMakeCache.txt
+native: deps win
+	@cmake -S . -B $(NATIVE) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCG_RUNTIME_IMAGE=$(abspath $(WIN))/runtime/Setuprun.exe >/dev/null
 	@cmake --build $(NATIVE) -j $(JOBS)
 
 test: all
