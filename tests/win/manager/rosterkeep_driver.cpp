@@ -94,12 +94,16 @@ std::string RosterkeepDriver::WindowText(HWND window) {
 std::string RosterkeepDriver::Text(int id) const { return WindowText(Control(id)); }
 
 std::vector<std::string> RosterkeepDriver::Items(int listId) const {
+  // Item texts of another process's list box are fetched in UTF-16, which
+  // the system carries across whole.
   std::vector<std::string> items;
   HWND list = Control(listId);
-  int count = int(SendMessageA(list, LB_GETCOUNT, 0, 0));
+  int count = int(SendMessageW(list, LB_GETCOUNT, 0, 0));
   for (int i = 0; i < count; ++i) {
-    char text[300] = "";
-    SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+    wchar_t wide[300] = L"";
+    SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide));
+    char text[600] = "";
+    WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
     items.push_back(text);
   }
   return items;
