@@ -278,8 +278,8 @@ inline std::string NameList(const char* out, unsigned size) {
   return names;
 }
 
-// Runs one case on file (a Windows path); read and write give the file's
-// bytes ("<missing>" when absent) and replace them.
+// Runs one case on the file name in the scratch folder, whose Write and Read
+// put and give the file's bytes ("<missing>" when there is no file).
 template <typename Scratch>
 void RunProfileCase(const ProfileCase& c, const Scratch& scratch, const std::string& name) {
   const std::string file = scratch.Child(name);
@@ -376,7 +376,10 @@ inline void CheckWindowsFolderNames(const std::string& windowsFolder) {
     char list[64];
     EXPECT_EQ(ReadKeyNames("CgProfileTest", list, sizeof list, blank), 4u);
     EXPECT_EQ(NameList(list, sizeof list), "Key|");
-    EXPECT_EQ(ReadSectionNames(list, sizeof list, blank) > 0, true);
+    char sections[4096];
+    ReadSectionNames(sections, sizeof sections, blank);
+    EXPECT_NE(("|" + NameList(sections, sizeof sections)).find("|CgProfileTest|"),
+              std::string::npos);
     DeleteSection("CgProfileTest", blank);
     EXPECT_EQ(KeyExists("CgProfileTest", "Key", winIni.c_str()), 0);
   }
