@@ -1,10 +1,10 @@
 #include "settings/project_settings.h"
 
-#include <string.h>
 
 #include "settings/colour.h"
 #include "settings/profile.h"
 #include "settings/setting_lists.h"
+#include "settings/setting_values.h"
 
 namespace cg {
 
@@ -32,13 +32,6 @@ bool IsTextKind(ValueKind kind) {
 bool IsNumberKind(ValueKind kind) {
   return kind == ValueKind::kInteger || kind == ValueKind::kCode || kind == ValueKind::kFlag ||
          kind == ValueKind::kColour;
-}
-
-std::string ReadSettingText(const char* section, const char* key, const char* def,
-                            const char* file) {
-  char value[kSettingTextSize];
-  ReadText(section, key, def, value, sizeof(value), file);
-  return value;
 }
 
 }  // namespace
@@ -122,22 +115,16 @@ void ProjectSettings::LoadKey(int index, const char* section, const char* file) 
   switch (key.kind) {
     case ValueKind::kText:
     case ValueKind::kVolumeSize:
-      value.text = ReadSettingText(section, key.name, key.defaultText, file);
+      value.text = ReadSettingText(section, key.name, file);
       break;
     case ValueKind::kInteger:
     case ValueKind::kCode:
-      value.number = ReadInteger(section, key.name, DefaultNumber(key), file);
-      break;
     case ValueKind::kFlag:
-      value.number = ReadFlag(section, key.name, static_cast<int>(DefaultNumber(key)), file);
-      break;
     case ValueKind::kColour:
-      value.number = static_cast<long>(
-          ParseColour(ReadSettingText(section, key.name, key.defaultText, file).c_str()));
+      value.number = ReadSettingNumber(section, key.name, file);
       break;
     case ValueKind::kFontRecord:
-      ParseFontRecord(ReadSettingText(section, key.name, key.defaultText, file).c_str(),
-                      &value.font);
+      ParseFontRecord(ReadSettingText(section, key.name, file).c_str(), &value.font);
       break;
     default:
       lists_[ListSlot(key.kind)] = LoadRecordList(section, key.name, file);

@@ -10,6 +10,7 @@
 #include "settings/profile.h"
 #include "settings/project_settings.h"
 #include "settings/setting_lists.h"
+#include "settings/setting_values.h"
 #include "tests/unit/settings/case_name.h"
 #include "tests/unit/settings/store_fixture.h"
 
@@ -247,6 +248,23 @@ TEST_F(ProjectSettingsTest, OnePageSavesOnlyItsOwnKeys) {
   EXPECT_EQ(Keys("Project1"),
             (Names{"MiscFile", "SilentTool", "SilentToolPath", "SilentToolArg", "HideWizardWindow",
                    "DeleteSilentTool", "RunApp", "RunAppPath", "RunAppArg", "AllowCancelRunApp"}));
+}
+
+TEST_F(ProjectSettingsTest, SingleKeysReadWithTheTablesDefaults) {
+  Put("Title", "");
+  Put("Language", "1");
+  const char* file = Store().c_str();
+  EXPECT_EQ(ReadSettingText("Project1", "VolumeSize", file), "단일 볼륨");
+  EXPECT_EQ(ReadSettingText("Project1", "Title", file), "");
+  EXPECT_EQ(ReadSettingText("Project1", "BackgroundColor2", file), "0");
+  EXPECT_EQ(ReadSettingText("Project1", "HeaderFont", file), kDefaultHeaderFont);
+  EXPECT_EQ(ReadSettingNumber("Project1", "Language", file), 1);
+  EXPECT_EQ(ReadSettingNumber("Project1", "AllowCancelRunApp", file), 1);
+  EXPECT_EQ(ReadSettingNumber("Project1", "NeedRestart", file), 0);
+  EXPECT_EQ(ReadSettingNumber("Project1", "BackgroundColor1", file), 0xFF8000);
+  EXPECT_EQ(ReadSettingText("Project1", "NoSuchKey", file), "");
+  EXPECT_EQ(ReadSettingNumber("Project1", "NoSuchKey", file), 0);
+  EXPECT_EQ(ReadSettingNumber("Project1", "Title", file), 0);
 }
 
 TEST(ProjectSettingsNames, MisusedNamesChangeNothing) {

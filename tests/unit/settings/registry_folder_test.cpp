@@ -131,6 +131,24 @@ TEST(RegistryFolder, FormatsWithBackslashOnlyBeforeASubPath) {
       FormatRegistryFolderWithRootCode(Parts("x", "K", "V", "", "D"), 4, out, sizeof(out)));
 }
 
+TEST(RegistryFolder, ProjectFormReachesTheInstallInformationWithANumericRoot) {
+  RegistryFolder parts;
+  ASSERT_TRUE(ParseRegistryFolder("{ Reg :HKLM, Software\\Maker\\,Path}Bin; {ProgramFiles}\\Maker",
+                                  &parts));
+  int code = RegistryRootCode(parts.root);
+  EXPECT_EQ(code, 2);
+  char out[260];
+  ASSERT_TRUE(FormatRegistryFolderWithRootCode(parts, code, out, sizeof(out)));
+  EXPECT_STREQ(out, "{Reg:2,Software\\Maker,Path}\\Bin; {ProgramFiles}\\Maker");
+  // The runtime reads that text back with the same parse.
+  RegistryFolder back;
+  ASSERT_TRUE(ParseRegistryFolder(out, &back));
+  EXPECT_STREQ(back.root, "2");
+  EXPECT_STREQ(back.subkey, "Software\\Maker");
+  EXPECT_STREQ(back.subPath, "Bin");
+  EXPECT_STREQ(back.fallback, "{ProgramFiles}\\Maker");
+}
+
 TEST(RegistryFolder, FormattedTextParsesBackToItsParts) {
   char out[260];
   RegistryFolder parts = Parts("HKU", "A\\B", "Name", "Sub\\Dir", "{WinDir}\\Fallback");

@@ -2,6 +2,8 @@
 // suffixes read in single precision, and the texts that must be refused.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "settings/volume_size.h"
 #include "tests/unit/settings/case_name.h"
 
@@ -51,6 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
                       VolumeCase{"-0.5M", 0},
                       // 4 GB and more has no 32-bit size; it must not wrap to a small one.
                       VolumeCase{"4096M", 0}, VolumeCase{"5000000K", 0}, VolumeCase{"1e30", 0}));
+
+TEST(VolumeSize, OnlyTheTrimmedTextMustFitAField) {
+  EXPECT_EQ(ParseVolumeSize(("1.44M" + std::string(300, ' ')).c_str()), 1457664u);
+  EXPECT_EQ(ParseVolumeSize(("\\" + std::string(300, '\t') + "64K").c_str()), 65536u);
+  // No page field holds this much; it is no size the author could have typed.
+  EXPECT_EQ(ParseVolumeSize(("65536 " + std::string(300, 'x')).c_str()), 0u);
+}
 
 }  // namespace
 }  // namespace cg
