@@ -7,6 +7,7 @@
 #include "container/format.h"
 #include "container/volume_path.h"
 #include "platform/file_io.h"
+#include "platform/time_rules.h"
 
 namespace cg {
 
@@ -112,37 +113,15 @@ int NamesEqualIgnoringCase(const char* a, const char* b) {
   }
 }
 
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-
 }  // namespace
 
 void SetVolumePrompt(VolumePromptHook hook) { gVolumePrompt = hook; }
 
 uint64_t DosDateTimeToLocalFileTime(uint32_t dosDateTime) {
-  unsigned date = dosDateTime >> 16;
-  unsigned time = dosDateTime & 0xFFFF;
-  unsigned year = 1980 + (date >> 9);
-  unsigned month = (date >> 5) & 15;
-  unsigned day = date & 31;
-  unsigned hour = time >> 11;
-  unsigned minute = (time >> 5) & 63;
-  unsigned second = (time & 31) * 2;
-  static const unsigned char kDaysInMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59) return 0;
-  int leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  if (day > kDaysInMonth[month - 1] + (month == 2 && leap ? 1u : 0u)) return 0;
-  // Days from 1601-01-01 to 1970-01-01.
-  const int64_t kDays1601To1970 = 134774;
-  int64_t days = DaysFromCivil(year, month, day) + kDays1601To1970;
-  uint64_t seconds = static_cast<uint64_t>(days) * 86400 + hour * 3600 + minute * 60 + second;
-  return seconds * 10000000;
+  TimeParts parts;
+  FileTime time;
+  if (!PartsFromDosTime(dosDateTime, &parts) || !PartsToTime(&parts, &time)) return 0;
+  return time;
 }
 
 PackageReader* OpenPackage(const char* path, uint32_t offset) {

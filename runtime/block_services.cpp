@@ -5,66 +5,31 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#else
-#include <time.h>
-#include <utime.h>
-#include "platform/host_path.h"
 #endif
 
 #include "platform/file_io.h"
+#include "platform/file_system.h"
+#include "platform/file_time.h"
 
 namespace cg {
 namespace {
 
-#ifdef _WIN32
 // The block keeps local time; the file system wants UTC.
 int SetLastWriteTime(const char* path, uint32_t dosDateTime) {
-  FILETIME local, utc;
-  if (!DosDateTimeToFileTime(static_cast<WORD>(dosDateTime >> 16),
-                             static_cast<WORD>(dosDateTime & 0xFFFF), &local) ||
-      !LocalFileTimeToFileTime(&local, &utc)) {
-    return -1;
-  }
-  HANDLE file = CreateFileA(path, FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, 0, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, 0);
-  if (file == INVALID_HANDLE_VALUE) return -1;
-  BOOL ok = SetFileTime(file, 0, 0, &utc);
-  CloseHandle(file);
-  return ok ? 0 : -1;
+  FileTime utc;
+  if (!FileTimeFromDosTime(dosDateTime, &utc)) return -1;
+  return SetFileLastWriteTime(path, utc) ? 0 : -1;
 }
 
 ExtractFault CreateFault() {
+#ifdef _WIN32
   DWORD error = GetLastError();
-  return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ? kExtractTargetInUse
-                                                                          : kExtractCreateFailed;
-}
-
-void DeletePartial(const char* path) { DeleteFileA(path); }
-#else
-int SetLastWriteTime(const char* path, uint32_t dosDateTime) {
-  char host[4096];
-  if (!HostPathFromWindows(path, host, sizeof(host))) return -1;
-  struct tm local = {};
-  local.tm_year = static_cast<int>(80 + (dosDateTime >> 25));
-  local.tm_mon = static_cast<int>((dosDateTime >> 21) & 15) - 1;
-  local.tm_mday = static_cast<int>((dosDateTime >> 16) & 31);
-  local.tm_hour = static_cast<int>((dosDateTime >> 11) & 31);
-  local.tm_min = static_cast<int>((dosDateTime >> 5) & 63);
-  local.tm_sec = static_cast<int>(dosDateTime & 31) * 2;
-  local.tm_isdst = -1;
-  if (DosDateTimeToLocalFileTime(dosDateTime) == 0) return -1;
-  struct utimbuf times;
-  times.actime = times.modtime = mktime(&local);
-  return utime(host, &times) == 0 ? 0 : -1;
-}
-
-ExtractFault CreateFault() { return kExtractCreateFailed; }
-
-void DeletePartial(const char* path) {
-  char host[4096];
-  if (HostPathFromWindows(path, host, sizeof(host))) remove(host);
-}
+  if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) return kExtractTargetInUse;
 #endif
+  return kExtractCreateFailed;
+}
+
+void DeletePartial(const char* path) { FileDelete(path); }
 
 int64_t Failed(ExtractFault* out, ExtractFault fault) {
   if (out) *out = fault;

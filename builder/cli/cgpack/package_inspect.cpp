@@ -3,17 +3,11 @@
 #include <stdio.h>
 #include <string.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/stat.h>
-#include "platform/host_path.h"
-#endif
-
 #include "container/format.h"
 #include "container/package_reader.h"
 #include "container/volume_path.h"
 #include "platform/file_io.h"
+#include "platform/file_system.h"
 #include "runtime/block_services.h"
 
 namespace cg {
@@ -25,13 +19,6 @@ std::string gLastVolume;
 int NoteVolume(const char* path, unsigned) {
   gLastVolume = path;
   return 0;
-}
-
-bool FileExists(const std::string& path) {
-  FileHandle file = FileOpenRead(path.c_str());
-  if (file == kNoFile) return false;
-  FileClose(file);
-  return true;
 }
 
 // -1 when the file cannot be opened.
@@ -55,7 +42,7 @@ std::string BlockLabel(uint32_t number, const std::string& name) {
 // A reading fault: a missing volume is the likeliest and the most useful to
 // name; anything else is damage.
 std::string ReadFault(const std::string& what) {
-  if (!gLastVolume.empty() && !FileExists(gLastVolume)) {
+  if (!gLastVolume.empty() && !FileExists(gLastVolume.c_str())) {
     return what + ": volume " + gLastVolume + " is missing";
   }
   return what + ": damaged or cut short";
@@ -111,17 +98,7 @@ bool SafeRelativeName(const std::string& name, std::string* why) {
 }
 
 bool MakeFolder(const std::string& path) {
-#ifdef _WIN32
-  if (CreateDirectoryA(path.c_str(), 0)) return true;
-  DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-#else
-  char host[4096];
-  if (!HostPathFromWindows(path.c_str(), host, sizeof(host))) return false;
-  if (mkdir(host, 0777) == 0) return true;
-  struct stat info;
-  return stat(host, &info) == 0 && S_ISDIR(info.st_mode);
-#endif
+  return FolderExists(path.c_str()) || FolderCreate(path.c_str());
 }
 
 // Creates every folder of relative below folder (relative's last component

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "container/format.h"
+#include "platform/file_time.h"
 #include "tests/unit/container/package_fixture.h"
 
 namespace cg {
@@ -41,6 +42,26 @@ TEST(ExtractBlockToFile, WritesEveryBlockWithItsSize) {
     EXPECT_TRUE(ReadWhole(target) == spec.blocks[i].data);
   }
   ClosePackage(r);
+}
+
+TEST(ExtractBlockToFile, FileGetsTheBlockTime) {
+  std::string folder = ScratchFolder();
+  std::string setup = Join(folder, "setup.exe");
+  PackageSpec spec;
+  spec.blocks = {{"Src\\a.txt", Pattern(300, 1, false), 0x5A8C6123}};  // 2025-04-12 12:09:06
+  ASSERT_TRUE(WritePackage(setup, spec));
+  PackageReader* r = OpenPackage(setup.c_str(), kModuleSize);
+  ASSERT_NE(nullptr, r);
+  std::string target = Join(folder, "a.txt");
+  Bytes buffer(kIoBufferSize);
+  ASSERT_EQ(300, ExtractBlockToFile(r, target.c_str(), buffer.data(), kIoBufferSize, nullptr,
+                                    nullptr, nullptr));
+  ClosePackage(r);
+  FileTime written = 0;
+  ASSERT_TRUE(FileLastWriteTime(target.c_str(), &written));
+  uint32_t dos = 0;
+  ASSERT_TRUE(DosTimeFromFileTime(written, &dos));
+  EXPECT_EQ(0x5A8C6123u, dos);
 }
 
 TEST(ExtractBlockToFile, ReplacesALongerFile) {

@@ -363,6 +363,7 @@ TEST(CgpackProgram, ExitCodesAndOutput) {
   PackageSpec spec;
   spec.volumeSize = 70000;
   spec.blocks = ExtractableBlocks();
+  spec.blocks.push_back({"Src\\\xBC\xB3\xC4\xA1.txt", Pattern(20, 5, false)});  // "설치"
   ASSERT_TRUE(WritePackage(setup, spec));
 
   RunResult list = RunCgpack({"list", setup}, folder);
@@ -371,6 +372,9 @@ TEST(CgpackProgram, ExitCodesAndOutput) {
   for (char c : list.output) lines += c == '\n';
   EXPECT_EQ(spec.blocks.size(), lines) << list.output;
   EXPECT_NE(std::string::npos, list.output.find("Src\\bin\\app.exe")) << list.output;
+  // Block names reach the terminal in UTF-8.
+  EXPECT_NE(std::string::npos, list.output.find("Src\\\xEC\x84\xA4\xEC\xB9\x98.txt"))
+      << list.output;
 
   RunResult verify = RunCgpack({"verify", setup}, folder);
   EXPECT_EQ(0, verify.exitCode) << verify.output;
@@ -378,6 +382,7 @@ TEST(CgpackProgram, ExitCodesAndOutput) {
   RunResult extract = RunCgpack({"extract", setup, Join(folder, "out")}, folder);
   EXPECT_EQ(0, extract.exitCode) << extract.output;
   EXPECT_TRUE(ReadWhole(Join(folder, "out\\Src\\readme.txt")) == spec.blocks[4].data);
+  EXPECT_TRUE(ReadWhole(Join(folder, "out\\Src\\\xBC\xB3\xC4\xA1.txt")) == spec.blocks.back().data);
 
   Remove(VolumeName(setup, 1));
   RunResult broken = RunCgpack({"verify", setup}, folder);
