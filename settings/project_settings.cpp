@@ -1,6 +1,5 @@
 #include "settings/project_settings.h"
 
-
 #include "settings/colour.h"
 #include "settings/profile.h"
 #include "settings/setting_lists.h"
