@@ -41,7 +41,7 @@ std::string FolderPart(const std::string& path) { return cg::FolderPart(path); }
 std::string DrivePart(const std::string& path) { return cg::DrivePart(path); }
 
 bool EqualNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && cg::EqualNoCase(a.c_str(), b.c_str());
+  return a.size() == b.size() && cg::CompareNoCase(a.c_str(), b.c_str()) == 0;
 }
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {

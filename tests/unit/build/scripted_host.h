@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,8 +37,14 @@ class ScriptedHost : public BuildHost {
   bool ChangeFlagSet(ChangeFlag flag) override { return flags[static_cast<int>(flag)]; }
   void SetChangeFlag(ChangeFlag flag, bool on) override { flags[static_cast<int>(flag)] = on; }
   void SaveProject() override { events.push_back("save"); }
-  void ShowStatus(const std::string& text) override { statuses.push_back(text); }
-  void ShowCurrentItem(const std::string& text) override { items.push_back(text); }
+  void ShowStatus(const std::string& text) override {
+    statuses.push_back(text);
+    if (onStatus) onStatus(text);
+  }
+  void ShowCurrentItem(const std::string& text) override {
+    items.push_back(text);
+    if (onItem) onItem(text);
+  }
   void WorkTotal(uint32_t total) override { workTotal = total; }
   void WorkDone(uint32_t bytes) override;
   bool CancelRequested() override { return cancelled; }
@@ -54,6 +61,9 @@ class ScriptedHost : public BuildHost {
   bool cancelled = false;
   // Sets the cancel flag once this many bytes were reported done.
   uint64_t cancelAfterBytes = 0;
+  // Called on every status line, to change the world between passes.
+  std::function<void(const std::string&)> onStatus;
+  std::function<void(const std::string&)> onItem;
 
  private:
   MemoryProject& project_;
