@@ -31,6 +31,7 @@ struct Section {
 struct Image {
   FileHandle file;
   uint32_t length;
+  uint32_t neOffset;  // a 16-bit (NE) module's header, else 0
   uint32_t sectionCount;
   Section sections[kMaxSections];
   uint32_t directoryCount;
@@ -60,6 +61,9 @@ int RvaToOffset(const Image* image, uint32_t rva, uint32_t count, uint32_t* offs
 
 int OpenImage(const char* path, Image* image) {
   image->file = FileOpenRead(path);
+  image->neOffset = 0;
+  image->sectionCount = 0;
+  image->directoryCount = 0;
   if (image->file == kNoFile) return 0;
   image->length = FileLength(image->file);
   if (image->length == 0xFFFFFFFFu) return 0;
@@ -68,6 +72,10 @@ int OpenImage(const char* path, Image* image) {
   uint32_t peOffset = Dword(dos + 0x3C);
   unsigned char header[24];
   if (!ReadAt(image, peOffset, header, sizeof header)) return 0;
+  if (header[0] == 'N' && header[1] == 'E' && peOffset != 0) {
+    image->neOffset = peOffset;
+    return 1;
+  }
   if (header[0] != 'P' || header[1] != 'E' || header[2] != 0 || header[3] != 0) return 0;
   uint32_t sectionCount = Word(header + 6);
   uint32_t optionalSize = Word(header + 20);
@@ -136,7 +144,52 @@ int FindResourceEntry(const Image* image, uint32_t base, uint32_t directoryOffse
   return 0;
 }
 
+// The version resource of a 16-bit module: resource table entries of type
+// RT_VERSION with id 1, offsets in units of the table's alignment shift. Its
+// VS_VERSIONINFO has an 8-bit key, so the fixed info starts at byte 20.
+int ReadNeVersion(const Image* image, uint32_t* high, uint32_t* low) {
+  unsigned char header[0x28];
+  if (!ReadAt(image, image->neOffset, header, sizeof header)) return 0;
+  uint32_t table = image->neOffset + Word(header + 0x24);
+  unsigned char shiftWord[2];
+  if (!ReadAt(image, table, shiftWord, 2)) return 0;
+  uint32_t shift = Word(shiftWord);
+  if (shift > 16) return 0;
+  uint32_t at = table + 2;
+  for (int types = 0; types < 256; ++types) {
+    unsigned char typeInfo[8];
+    if (!ReadAt(image, at, typeInfo, sizeof typeInfo)) return 0;
+    uint32_t type = Word(typeInfo);
+    uint32_t count = Word(typeInfo + 2);
+    if (type == 0) return 0;
+    at += 8;
+    for (uint32_t i = 0; i < count; ++i, at += 12) {
+      if (type != (0x8000u | kResourceTypeVersion)) continue;
+      unsigned char nameInfo[12];
+      if (!ReadAt(image, at, nameInfo, sizeof nameInfo)) return 0;
+      if (Word(nameInfo + 6) != (0x8000u | kVersionResourceId)) continue;
+      uint32_t offset = (uint32_t)Word(nameInfo) << shift;
+      uint32_t length = (uint32_t)Word(nameInfo + 2) << shift;
+      const uint32_t kFixedAt = 20;
+      const uint32_t kFixedSize = 52;
+      unsigned char info[kFixedAt + kFixedSize];
+      if (length < sizeof info || !ReadAt(image, offset, info, sizeof info)) return 0;
+      if (Word(info + 2) < kFixedSize) return 0;
+      static const char kKey[] = "VS_VERSION_INFO";
+      for (int k = 0; k < 16; ++k) {
+        if (info[4 + k] != (unsigned char)kKey[k]) return 0;
+      }
+      if (Dword(info + kFixedAt) != kFixedInfoSignature) return 0;
+      *high = Dword(info + kFixedAt + 8);
+      *low = Dword(info + kFixedAt + 12);
+      return 1;
+    }
+  }
+  return 0;
+}
+
 int ReadVersion(const Image* image, uint32_t* high, uint32_t* low) {
+  if (image->neOffset != 0) return ReadNeVersion(image, high, low);
   if (image->directoryCount <= 2 || image->directoryRva[2] == 0) return 0;
   uint32_t base;
   if (!RvaToOffset(image, image->directoryRva[2], 16, &base)) return 0;
@@ -173,6 +226,8 @@ int ReadVersion(const Image* image, uint32_t* high, uint32_t* low) {
 }
 
 int HasExport(const Image* image, const char* name) {
+  // A 16-bit module's entry points are no functions a program can call.
+  if (image->neOffset != 0) return 0;
   if (image->directoryCount == 0 || image->directoryRva[0] == 0) return 0;
   uint32_t length = 0;
   while (name[length] != 0) ++length;

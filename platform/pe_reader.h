@@ -8,7 +8,8 @@
 namespace cg {
 
 // The fixed file information's file version of resource 1 of type
-// RT_VERSION; 1, or 0 and both 0xFFFFFFFF when there is none.
+// RT_VERSION (of 32-bit and 64-bit images, and of 16-bit modules); 1, or 0
+// and both 0xFFFFFFFF when there is none.
 int PeFileVersion(const char* path, uint32_t* high, uint32_t* low);
 // Whether the export name table holds that exact name.
 int PeExportsName(const char* path, const char* name);
