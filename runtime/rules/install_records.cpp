@@ -42,7 +42,8 @@ FieldSplit ParseMiscFileRecord(const char* record, MiscFileRecord* out) {
       out->overwrite = OverwriteRule::kNever;
       break;
   }
-  out->uninstallCode = DecimalCode(f[2]);
+  int uninstallCode = DecimalCode(f[2]);
+  out->uninstallCode = uninstallCode >= 0 && uninstallCode <= 2 ? uninstallCode : 2;
   out->shared = IsOnFlag(f[3]);
   out->registerServer = IsOnFlag(f[4]);
   out->registerTypeLibrary = IsOnFlag(f[5]);

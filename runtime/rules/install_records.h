@@ -28,7 +28,9 @@ enum class OverwriteRule { kAsk, kWhenNewer, kAlways, kNever };
 struct MiscFileRecord {
   RecordField destination;  // may hold folder reserved words and commas
   OverwriteRule overwrite;
-  int uninstallCode;  // 0 ask, 1 delete, 2 leave
+  // 0 ask, 1 delete, 2 leave. Every other code leaves the file too and is
+  // read as 2, so the uninstall record's entry stays short.
+  int uninstallCode;
   int shared;
   int registerServer;
   int registerTypeLibrary;

@@ -65,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // Every other overwrite code never replaces.
                       MiscCase{"x,3,0,0,0,0", "x", OverwriteRule::kNever, 0, 0, 0, 0},
                       MiscCase{"x,-1,0,0,0,0", "x", OverwriteRule::kNever, 0, 0, 0, 0},
+                      // Any uninstall code but 0 and 1 leaves the file: it reads as 2.
+                      MiscCase{"x,2,7,0,0,0", "x", OverwriteRule::kAlways, 2, 0, 0, 0},
+                      MiscCase{"x,2,-1,0,0,0", "x", OverwriteRule::kAlways, 2, 0, 0, 0},
+                      MiscCase{"x,2,99999999999,0,0,0", "x", OverwriteRule::kAlways, 2, 0, 0, 0},
                       // Switches are on only as "1".
                       MiscCase{"x,0,0,2, 1,yes", "x", OverwriteRule::kAsk, 0, 0, 0, 0},
                       // A destination folder holding a comma stays whole.
