@@ -1,9 +1,5 @@
-// File system services of the build on Windows paths.
-//
-// STAND-IN: a private copy until the platform layer's listing, folder,
-// temporary-name, time, version and drive services are in the tree; then
-// these become thin calls into platform/ and the copy goes away. On posix a
-// path is mapped to the host with platform/host_path.h.
+// The platform's file services in the form the build uses them: strings in
+// and out, sizes of 64 bits so that files of 4 GB and more are seen as such.
 #pragma once
 
 #include <stdint.h>
