@@ -359,6 +359,34 @@ TEST_F(PackageReaderTest, SizesAndChecksumThatDisagreeWithTheData) {
   }
 }
 
+// A stream that ends short of its stored size, read in pieces of exactly
+// the bytes there are. With 16,379 stored bytes the first 16,384 compressed
+// bytes end just before the closing block, so the stream's end comes in a
+// call of its own; no call may pass for a complete block while bytes are
+// still owed.
+TEST_F(PackageReaderTest, AStreamEndingShortOfItsSizeIsNeverComplete) {
+  for (uint32_t size : {1000u, 16379u}) {
+    SCOPED_TRACE(size);
+    std::string setup = Join(ScratchFolder(), "setup.exe");
+    PackageSpec spec;
+    spec.sink = StoredDeflateSink();
+    spec.pieceSize = size;
+    spec.blocks = {{"CGLI", Pattern(size, 1, false)}};
+    ASSERT_TRUE(WritePackage(setup, spec));
+    Bytes b = ReadWhole(setup);
+    PutLe32(&b, kHead + 4, size + 1);
+    WriteWhole(setup, b);
+    PackageReader* r = OpenPackage(setup.c_str(), kModuleSize);
+    ASSERT_NE(nullptr, r);
+    ASSERT_EQ(0, OpenBlockData(r));
+    Bytes data(size);
+    EXPECT_EQ(static_cast<int32_t>(size), ReadBlockData(r, data.data(), size));
+    EXPECT_EQ(-1, ReadBlockData(r, data.data(), size));
+    EXPECT_EQ(-1, ReadBlockData(r, data.data(), size));
+    ClosePackage(r);
+  }
+}
+
 TEST_F(PackageReaderTest, NoBlockBeyondTheCount) {
   std::string setup = Join(ScratchFolder(), "setup.exe");
   PackageSpec spec;
