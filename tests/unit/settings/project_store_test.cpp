@@ -353,6 +353,19 @@ TEST_F(ProjectStoreTest, WindowPositionDefaultsAndSavePoint) {
   EXPECT_EQ(y, 340);
 }
 
+TEST_F(ProjectStoreTest, StoreThatCannotBeWrittenLosesTheRunQuietly) {
+  // A store in a folder that does not exist: every write fails without a
+  // word, nothing is created, and the commands still answer.
+  std::string missing = scratch->Child("missing") + "\\CargoMkr.prj";
+  ProjectStore s(&pages);
+  s.OpenProjectStore(missing);
+  EXPECT_TRUE(s.List().Names().empty());
+  s.CreateProject("Alpha");
+  EXPECT_EQ(FindProjectByName("Alpha", missing.c_str()), 0);
+  s.SavePoint(1, 2);
+  EXPECT_EQ(scratch->Read("missing\\CargoMkr.prj"), "<missing>");
+}
+
 TEST(ProjectStorePath, StoreLivesBesideTheProgram) {
   EXPECT_EQ(ProjectStore::PathBesideProgram("C:\\Tools\\Cargo\\CargoMkr.exe"),
             "C:\\Tools\\Cargo\\CargoMkr.prj");
