@@ -51,7 +51,8 @@ BuildOutcome WritePackage(BuildHost& host, ProjectSource& project, BuildState* s
       ScanSources(host, project, state, static_cast<uint32_t>(images.wizardBitmap.size()));
   if (scan != PassResult::kDone || host.CancelRequested()) {
     DeleteTemporaryFiles(state);
-    return host.CancelRequested() ? BuildOutcome::kCancelled : BuildOutcome::kFailed;
+    if (host.CancelRequested()) return BuildOutcome::kCancelled;
+    return scan == PassResult::kTooLarge ? BuildOutcome::kRefused : BuildOutcome::kFailed;
   }
 
   bool created = false;
@@ -94,7 +95,10 @@ BuildOutcome WritePackage(BuildHost& host, ProjectSource& project, BuildState* s
     DeletePackageFiles(state->outputPath);
     DeleteTemporaryFiles(state);
     if (host.CancelRequested()) return BuildOutcome::kCancelled;
-    if (result == PassResult::kVolumeTooSmall) host.ShowPageField(0, field::kVolumeSize);
+    if (result == PassResult::kVolumeTooSmall) {
+      host.ShowPageField(0, field::kVolumeSize);
+      return BuildOutcome::kRefused;
+    }
     return BuildOutcome::kFailed;
   }
 

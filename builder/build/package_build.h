@@ -16,7 +16,7 @@ namespace cg {
 
 enum class BuildOutcome {
   kBuilt,      // the package is complete (a report warning may have been shown)
-  kRefused,    // a check failed or the author answered No
+  kRefused,    // a check failed (the first volume or the sizes included) or the author answered No
   kFailed,     // writing failed; the reason has been shown
   kCancelled,  // the cancel flag was set
 };

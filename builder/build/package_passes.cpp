@@ -61,12 +61,14 @@ class Scan {
 
   // Counts a file into the work and the space needed; false (with the
   // message shown) when it is too large for the package.
+  bool tooLarge = false;
   bool Add(const std::string& path, uint64_t size) {
     if (size > kLargestFile) {
       host_.Message(
           MessageKind::kError,
           Printf("'%s' 화일은 4GB 이상이므로 설치화일에 넣을 수 없습니다.%s", path.c_str(), kStop),
           kBuildCaption);
+      tooLarge = true;
       return false;
     }
     state_.workTotal += size;
@@ -77,6 +79,7 @@ class Scan {
                            "없습니다.%s",
                            kStop),
                     kBuildCaption);
+      tooLarge = true;
       return false;
     }
     return true;
@@ -215,12 +218,13 @@ PassResult ScanSources(BuildHost& host, ProjectSource& project, BuildState* stat
     state->workTotal += size;
   }
 
-  if (!scan.Walk(state->sourceFolder)) return PassResult::kFailed;
+  if (!scan.Walk(state->sourceFolder))
+    return scan.tooLarge ? PassResult::kTooLarge : PassResult::kFailed;
   if (state->otherFiles && !host.CancelRequested()) {
     for (const std::string& path : OtherFilePaths(project)) {
       if (host.CancelRequested()) break;
       if (!build::FileSize(path, &size)) return PassResult::kFailed;
-      if (!scan.Add(path, size)) return PassResult::kFailed;
+      if (!scan.Add(path, size)) return PassResult::kTooLarge;
       if (!build::IsInsideFolder(path, state->sourceFolder)) {
         state->sourceBytes += size;
         state->sourceCount += 1;

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FirstVolumeTest, ::testing::Values("64K", "66000
 
 TEST_P(FirstVolumeTest, TooSmallReportsTheMinimum) {
   SetKeys({{"VolumeSize", GetParam()}});
-  EXPECT_EQ(Build(), BuildOutcome::kFailed);
+  EXPECT_EQ(Build(), BuildOutcome::kRefused);
   ASSERT_GE(host.events.size(), 2u);
   std::string message = host.events[host.events.size() - 2];
   EXPECT_EQ(host.events.back(), "stop 0/1017");
@@ -219,7 +219,7 @@ void MakeSparse(const std::string& host, uint64_t size) {
 
 TEST_F(PackageTest, FileOfFourGigabytesIsRefusedBeforeWriting) {
   MakeSparse(scratch.Host("src/huge.iso"), 0x100000000ull);
-  EXPECT_EQ(Build(), BuildOutcome::kFailed);
+  EXPECT_EQ(Build(), BuildOutcome::kRefused);
   EXPECT_EQ(host.events.back(), "error: '" + scratch.Path("src") +
                                     "\\huge.iso' 화일은 4GB 이상이므로 설치화일에 넣을 수 "
                                     "없습니다.\n\n설치화일 만들기를 중단합니다.");
@@ -229,7 +229,7 @@ TEST_F(PackageTest, FileOfFourGigabytesIsRefusedBeforeWriting) {
 TEST_F(PackageTest, TotalOfTwoGigabytesIsRefusedBeforeWriting) {
   MakeSparse(scratch.Host("src/part1.bin"), 0x40000000ull);
   MakeSparse(scratch.Host("src/part2.bin"), 0x40000000ull);
-  EXPECT_EQ(Build(), BuildOutcome::kFailed);
+  EXPECT_EQ(Build(), BuildOutcome::kRefused);
   EXPECT_EQ(host.events.back(),
             "error: 설치할 화일의 크기가 모두 2GB 이상이므로 설치화일을 만들 수 없습니다.\n\n"
             "설치화일 만들기를 중단합니다.");
