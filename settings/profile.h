@@ -34,9 +34,10 @@ void DeleteKey(const char* section, const char* key, const char* file);
 void DeleteSection(const char* section, const char* file);
 // Asks the system to write its cached copy of the file to disk.
 void FlushStore(const char* file);
-// Key names of a section in file order, each terminated, an extra zero byte
-// at the end (also when cut). Returns the bytes before that extra zero; when
-// the list did not fit (or just fitted) the result is size - 2.
+// Key names of a section in file order (comments and lines without "="
+// left out), each terminated, an extra zero byte at the end, also when cut.
+// Returns the bytes before that extra zero, at most size - 2; a result of
+// size - 2 means that the list may have been cut.
 unsigned ReadKeyNames(const char* section, char* out, unsigned size, const char* file);
 // Section names in file order, the same way.
 unsigned ReadSectionNames(char* out, unsigned size, const char* file);
