@@ -1,5 +1,5 @@
 # cmake -DIMAGE=stripped.exe -DMAP=linker.map -DZLIB_LIBRARY=libname.a
-#       -DLIMIT=n [-DREPORT=file] -P size_budget.cmake
+#       [-DZLIB_LTO=ON] -DLIMIT=n [-DREPORT=file] -P size_budget.cmake
 # Prints where the bytes of the runtime image go (headers, code, data,
 # imports, resources, and zlib's share of code and data from the linker map),
 # so that every change shows its cost against the limit.
@@ -44,6 +44,11 @@ if(MAP AND EXISTS ${MAP} AND ZLIB_LIBRARY)
       endif()
     endif()
   endforeach()
+endif()
+
+if(ZLIB_LTO)
+  set(_zlib_code "inlined by LTO, not counted")
+  set(_zlib_data "inlined by LTO, not counted")
 endif()
 
 function(_cg_row label key)

@@ -5,6 +5,7 @@
 
 #include "container/format.h"
 #include "platform/path_rules.h"
+#include "runtime/paths/file_tests.h"
 #include "runtime/rules/bounded_copy.h"
 #include "runtime/process/run_program.h"
 #include "runtime/texts/english_messages.h"
@@ -94,6 +95,11 @@ int RunBootstrap(const char* ownPath) {
     }
   }
   CloseHandle(own);
+
+  // Only the copy in the Windows folder may be started: when creating it was
+  // refused and no copy is there, the program search would find a file of
+  // that name wherever it lies first, such as beside the setup file.
+  if (!FileExists(copyPath)) return Fail(kTextCantInitialize);
 
   char arguments[kTextSize + 2];
   CopyBounded(arguments, sizeof arguments, "-I");

@@ -321,5 +321,18 @@ TEST_F(RuntimeStartTest, ReportsACopyThatCannotBeStarted) {
   EXPECT_TRUE(FindProcesses("CGinst27.exe").empty());
 }
 
+// When the Windows folder refuses the copy and no copy is there, a file of
+// that name beside the setup file (the first place the system would search)
+// must not be started in its stead.
+TEST_F(RuntimeStartTest, NeverStartsAPlantedCopyBesideThePackage) {
+  ASSERT_TRUE(CreateDirectoryA(WindowsCopyPath().c_str(), nullptr));
+  Place("CGinst27.exe", Image());
+  std::string package = Place("setup.exe", Package(2000));
+  StartedProcess bootstrap(CommandLine(package, ""));
+  ASSERT_TRUE(bootstrap.Started());
+  EXPECT_EQ(AnswerBox(bootstrap, kCantInitializeText), kExitFailed);
+  EXPECT_TRUE(FindProcesses("CGinst27.exe").empty());
+}
+
 }  // namespace
 }  // namespace cg::test
