@@ -116,6 +116,50 @@ TEST(ProfileCompare, TheEngineReadsTheSystemsFileAsTheSystemDoes) {
   }
 }
 
+// Many writes in a fixed pseudo-random order over a few names that differ
+// in letter case, with values of every kind the store holds.
+TEST(ProfileCompare, RandomWritesGiveByteIdenticalFiles) {
+  const char* const sections[] = {"Project", "PROJECT", "Project1", "project1", "한글", "W"};
+  const char* const keys[] = {"Title", "TITLE", "Project1", "ActiveProject", "키", "x", "Empty"};
+  const char* const values[] = {"",
+                                "0",
+                                "1",
+                                "Demo",
+                                "C:\\Src\\앱",
+                                "a=b;c",
+                                "\"\"q\"\"",
+                                "\"'single'\"",
+                                "한글 값",
+                                "-12345",
+                                "{InstallDir}",
+                                "ffffff,0,Times New Roman"};
+  ScratchFolder scratch;
+  const std::string system = scratch.Child("system.prj");
+  const std::string engine = scratch.Child("engine.prj");
+  unsigned state = 20261222;
+  auto next = [&state](unsigned count) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % count;
+  };
+  size_t largest = 0;
+  for (int step = 0; step < 400; ++step) {
+    const char* section = sections[next(6)];
+    const char* key = keys[next(7)];
+    const char* value = values[next(12)];
+    unsigned kind = next(10);
+    if (kind == 0) key = nullptr;
+    if (kind <= 2) value = nullptr;
+    RawWrite write = {section, key, value};
+    SCOPED_TRACE("step " + std::to_string(step) + ": " + Describe(write));
+    WritePrivateProfileStringA(section, key, value, system.c_str());
+    EnginePutString(section, key, value, engine.c_str());
+    std::string bytes = scratch.Read("system.prj");
+    ASSERT_EQ(scratch.Read("engine.prj"), bytes);
+    if (bytes.size() > largest) largest = bytes.size();
+  }
+  EXPECT_GT(largest, 300u) << "the script should grow the file to several sections";
+}
+
 // Hand-written files with the usual oddities of edited INI files. Values are
 // read through the Windows backend, which mends Wine's loss of the last
 // character of a quoted value that just fills the buffer.
