@@ -21,11 +21,13 @@ typedef void (*FolderCreated)(const char* folder, void* context);
 // Returns 1 when the whole folder exists at the end. onCreated may be null.
 int CreateFolders(const char* path, FolderCreated onCreated, void* context);
 
-// 1 when removed. FolderDelete removes an empty folder only.
+// 1 when removed. FolderDelete removes an empty folder (or a link to a
+// folder) only.
 int FileDelete(const char* path);
 int FolderDelete(const char* path);
-// Files, then subfolders depth first, then the folder itself. 1 when the
-// folder is gone at the end.
+// Files, then subfolders depth first, then the folder itself. A link to a
+// folder elsewhere is removed as a link: what it points at is kept. 1 when
+// the folder is gone at the end.
 int FolderDeleteTree(const char* path);
 
 // Moves or renames a file, also to another drive. An existing target is

@@ -14,6 +14,8 @@ const uint32_t kAttributeHidden = 0x02;
 const uint32_t kAttributeSystem = 0x04;
 const uint32_t kAttributeFolder = 0x10;
 const uint32_t kAttributeArchive = 0x20;
+// A link to a folder elsewhere (a junction; on posix a symbolic link).
+const uint32_t kAttributeReparsePoint = 0x400;
 
 struct FolderEntry {
   char name[kPathSize];  // the entry's own name, code page 949

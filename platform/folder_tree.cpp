@@ -64,7 +64,9 @@ int FolderDeleteTree(const char* path) {
     char child[kPathSize];
     while (FolderListNext(listing, &entry)) {
       if (!JoinPath(path, entry.name, child, sizeof child)) continue;
-      if (entry.isFolder) {
+      if (entry.isFolder && (entry.attributes & kAttributeReparsePoint)) {
+        FolderDelete(child);
+      } else if (entry.isFolder) {
         FolderDeleteTree(child);
       } else {
         FileDelete(child);

@@ -28,8 +28,8 @@ bool StatHost(const char* path, struct stat* info) {
   return Host(path, &host) && stat(host.c_str(), info) == 0;
 }
 
-// Copies a file's bytes, permissions and times; used when a move crosses
-// file systems. A partial copy is removed.
+// Copies a file's bytes, permissions and times to a new file; used when a
+// move crosses file systems. A partial copy is removed.
 bool CopyHostFile(const std::string& from, const std::string& to) {
   int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return false;
@@ -38,7 +38,7 @@ bool CopyHostFile(const std::string& from, const std::string& to) {
     close(in);
     return false;
   }
-  int out = open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, info.st_mode & 07777);
+  int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 07777);
   if (out < 0) {
     close(in);
     return false;
@@ -94,7 +94,15 @@ int FileDelete(const char* path) {
 
 int FolderDelete(const char* path) {
   std::string host;
-  return Host(path, &host) && rmdir(host.c_str()) == 0;
+  if (!Host(path, &host)) return 0;
+  while (host.size() > 1 && host.back() == '/') host.pop_back();
+  struct stat info, target;
+  if (lstat(host.c_str(), &info) != 0) return 0;
+  // A link to a folder goes as a link, like a junction on Windows.
+  if (S_ISLNK(info.st_mode)) {
+    return stat(host.c_str(), &target) == 0 && S_ISDIR(target.st_mode) && unlink(host.c_str()) == 0;
+  }
+  return rmdir(host.c_str()) == 0;
 }
 
 int FileMove(const char* from, const char* to, int replace) {
@@ -122,7 +130,14 @@ int FileMove(const char* from, const char* to, int replace) {
   }
   if (rename(source.c_str(), target.c_str()) == 0) return 1;
   if (errno != EXDEV) return 0;
-  if (!CopyHostFile(source, target)) return 0;
+  // Across file systems: a copy beside the target first, so that a failed
+  // copy leaves an existing target as it was.
+  std::string staging = target + ".cgmove" + std::to_string(getpid());
+  if (!CopyHostFile(source, staging)) return 0;
+  if (rename(staging.c_str(), target.c_str()) != 0) {
+    unlink(staging.c_str());
+    return 0;
+  }
   unlink(source.c_str());
   return 1;
 }

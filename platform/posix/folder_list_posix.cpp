@@ -26,7 +26,8 @@ struct Listing {
 const int64_t kUnixEpochSeconds = 11644473600LL;
 
 // Attributes as Wine shows host files: folders, archive for files, read-only
-// without the owner's write permission, hidden for names starting with '.'.
+// without the owner's write permission, hidden for names starting with '.';
+// a symbolic link to a folder is marked as a link.
 bool MakeEntry(const std::string& hostPath, const std::string& hostName, FolderEntry* entry) {
   struct stat info;
   if (stat(hostPath.c_str(), &info) != 0 && lstat(hostPath.c_str(), &info) != 0) return false;
@@ -38,6 +39,10 @@ bool MakeEntry(const std::string& hostPath, const std::string& hostName, FolderE
   entry->attributes = entry->isFolder ? kAttributeFolder : kAttributeArchive;
   if (!(info.st_mode & S_IWUSR)) entry->attributes |= kAttributeReadOnly;
   if (hostName[0] == '.') entry->attributes |= kAttributeHidden;
+  struct stat link;
+  if (entry->isFolder && lstat(hostPath.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    entry->attributes |= kAttributeReparsePoint;
+  }
   uint64_t size = entry->isFolder ? 0 : (uint64_t)info.st_size;
   entry->sizeLow = (uint32_t)size;
   entry->sizeHigh = (uint32_t)(size >> 32);

@@ -176,7 +176,11 @@ bool MapToHost(const std::string& windowsPath, std::string* hostPath) {
     if (!MapToWindows(".", &cwd) || !DriveTarget(cwd[0], &host)) return false;
   }
 
-  bool matching = true;
+  // "." and ".." are resolved on the Windows path first, as Windows does,
+  // so ".." at a drive's root stays there and never leaves the drive's
+  // folder. Only a relative path keeps leading "..".
+  bool rooted = pos == 2 || IsSeparator(path[0]);
+  std::vector<std::string> names;
   while (pos < path.size()) {
     if (IsSeparator(path[pos])) {
       ++pos;
@@ -186,6 +190,20 @@ bool MapToHost(const std::string& windowsPath, std::string* hostPath) {
     while (end < path.size() && !IsSeparator(path[end])) ++end;
     std::string name = path.substr(pos, end - pos);
     pos = end;
+    if (name == ".") continue;
+    if (name == "..") {
+      if (!names.empty() && names.back() != "..") {
+        names.pop_back();
+      } else if (!rooted) {
+        names.push_back(name);
+      }
+      continue;
+    }
+    names.push_back(name);
+  }
+
+  bool matching = true;
+  for (const std::string& name : names) {
     std::string next = JoinHost(host, name);
     if (matching && !Exists(next)) {
       std::string found;

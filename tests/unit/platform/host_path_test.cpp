@@ -60,6 +60,25 @@ TEST(HostPath, ComponentsMatchExistingEntriesCaseInsensitively) {
   EXPECT_EQ(ToHost("C:\\dist\\App.exe"), c + "/dist/App.exe");
 }
 
+TEST(HostPath, DotsAreResolvedWithinTheDrive) {
+  FakePrefix prefix;
+  MakeHostFolders(prefix.DriveD() + "/a/b");
+  struct Case {
+    std::string windows, host;
+  } cases[] = {
+      {"D:\\a\\b\\..\\c.txt", prefix.DriveD() + "/a/c.txt"},
+      {"D:\\a\\.\\b\\.", prefix.DriveD() + "/a/b"},
+      // ".." at the root stays at the root, as on Windows: never above D:.
+      {"D:\\..\\..\\etc\\passwd", prefix.DriveD() + "/etc/passwd"},
+      {"D:\\a\\..\\..\\x", prefix.DriveD() + "/x"},
+      // A relative path keeps its leading "..": it is relative to the
+      // working folder.
+      {"..\\x", "../x"},
+      {"a\\..\\..\\x", "../x"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ToHost(c.windows), c.host) << c.windows;
+}
+
 TEST(HostPath, UnmappablePathsFail) {
   FakePrefix prefix;
   char small[8];
