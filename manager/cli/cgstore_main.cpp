@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "manager/cli/terminal_text.h"
 #include "manager/transfer/project_transfer.h"
+#include "platform/file_system.h"
+#include "platform/terminal_text.h"
 
 namespace cg {
 namespace cli {
@@ -36,10 +37,16 @@ int Usage() {
 }
 
 bool StoreExists(const Argument& store) {
-  FILE* file = std::fopen(store.path.c_str(), "rb");
-  if (file) std::fclose(file);
-  if (!file) Complain("no such store: " + Shown(store.text));
-  return file != nullptr;
+  if (!store.path.empty() && FileExists(store.path.c_str())) return true;
+  Complain("no such store: " + Shown(store.text));
+  return false;
+}
+
+// A store that may not exist yet still needs a place.
+bool StorePlace(const Argument& store) {
+  if (!store.path.empty()) return true;
+  Complain("cannot use this path: " + Shown(store.text));
+  return false;
 }
 
 bool NamesConvert(const std::vector<Argument>& args, size_t first) {
@@ -87,7 +94,7 @@ const char* RefusalReason(transfer::CopyResult result) {
 int Copy(const std::vector<Argument>& args) {
   const Argument& source = args[1];
   const Argument& target = args[2];
-  if (!StoreExists(source)) return kUsage;
+  if (!StoreExists(source) || !StorePlace(target)) return kUsage;
   int status = kHandled;
   bool anyCopied = false;
   for (size_t i = 3; i < args.size(); ++i) {
@@ -129,6 +136,7 @@ int Delete(const std::vector<Argument>& args) {
 }
 
 int Reset(const Argument& store) {
+  if (!StorePlace(store)) return kUsage;
   transfer::ResetStore(store.path);
   transfer::FlushStore(store.path);
   return kHandled;
@@ -151,4 +159,4 @@ int Run(const std::vector<Argument>& args) {
 }  // namespace cli
 }  // namespace cg
 
-int main(int argc, char** argv) { return cg::cli::Run(cg::cli::ProgramArguments(argc, argv)); }
+int main(int argc, char** argv) { return cg::cli::Run(cg::ProgramArguments(argc, argv)); }

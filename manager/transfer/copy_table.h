@@ -1,6 +1,7 @@
-// The keys a copied project is written with, in the order written, and where
-// each is read from in the source, older stores' key names included. The copy
-// is driven by this table alone.
+// How a copied project is written. The keys, their order, kinds and missing
+// values are those of the settings schema (settings/schema.h); this table adds
+// only what the copy knows beyond it: the key names and value forms of older
+// stores, and which values hold folder words written in the older form.
 #pragma once
 
 #include <cstddef>
@@ -8,34 +9,33 @@
 namespace cg {
 namespace transfer {
 
-enum class CopyKind {
-  kText,       // text, read with the missing value as default
-  kFlag,       // read and written as a flag
-  kInteger,    // read and written as an integer
-  kLanguage,   // text "1" or "영어" is English (1), anything else Korean (0)
-  kOffSwitch,  // on only when the present key reads "1"; else the older keys
-  kOnSwitch,   // off only when the present key reads "0"; else the older flag
-  kColours,    // the colour pair, or the single colour of older stores
-  kRecords,    // numbered records key1, key2, ... up to the first gap
+enum class CopyRule {
+  kDriveWord,   // text that may hold the older drive word
+  kOlderText,   // text read from an older key when the current one is absent
+  kLanguage,    // text "1" or "영어" is English (1), anything else Korean (0)
+  kOffSwitch,   // on only when the present key reads "1"; else the older keys
+  kOnSwitch,    // off only when the present key reads "0"; else the older flag
+  kColourPair,  // this colour and the schema's next one, or the older single colour
 };
 
-enum class RecordKind { kPlain, kOtherFile, kRegistry };
-
-struct CopyEntry {
-  const char* key;  // written, and the first key read
-  CopyKind kind;
-  const char* missing;    // value when the source has none of the keys
-  const char* olderKey;   // kText: second key read; switches: the Enable flag
+struct CopyUpgrade {
+  const char* key;  // the schema key it applies to
+  CopyRule rule;
+  const char* olderKey;   // kOlderText, kColourPair: the older key; switches: the Enable flag
   const char* olderText;  // kOffSwitch: an older text key tried before the flag
-  const char* pairedKey;  // kColours: the second colour key
-  const char* pairedMissing;
-  bool upgradeDriveWord;
-  size_t readLimit;  // kRecords: longest record read
-  RecordKind recordKind;
 };
 
-extern const CopyEntry kCopyTable[];
-extern const size_t kCopyTableSize;
+// The upgrade of a schema key, or null when it is copied as its kind says.
+const CopyUpgrade* FindCopyUpgrade(const char* key);
+
+// The second colour of a project whose store had only the single colour.
+constexpr char kSecondColourMissing[] = "000000";
+
+// Longest record read of each list kind.
+constexpr size_t kShortcutRecordLimit = 1559;
+constexpr size_t kOtherFileRecordLimit = 779;
+constexpr size_t kRegistryRecordLimit = 779;
+constexpr size_t kIniRecordLimit = 1039;
 
 }  // namespace transfer
 }  // namespace cg

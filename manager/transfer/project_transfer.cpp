@@ -5,25 +5,22 @@
 #include <cstring>
 
 #include "manager/transfer/copy_table.h"
-#include "manager/transfer/project_name.h"
 #include "manager/transfer/record_upgrade.h"
-#include "manager/transfer/store_profile.h"
+#include "settings/profile.h"
+#include "settings/schema.h"
+#include "settings/store_layout.h"
 
 namespace cg {
 namespace transfer {
 
 namespace {
 
-using namespace standin;
-
-const char kProjectSection[] = "Project";
-const char kActiveProject[] = "ActiveProject";
 // Project names and scalar values hold at most 259 characters.
-constexpr unsigned kValueSize = 260;
+constexpr unsigned kValueSize = kSettingTextSize;
 
 std::string ProjectId(int number) {
-  char id[16];
-  std::snprintf(id, sizeof id, "Project%d", number);
+  char id[kProjectIdSize];
+  FormatProjectId(number, id);
   return id;
 }
 
@@ -44,81 +41,106 @@ std::string ReadValue(const char* section, const char* key, const char* missing,
   return value;
 }
 
-long MissingNumber(const CopyEntry& entry) { return std::strtol(entry.missing, nullptr, 10); }
-
-bool ReadOffSwitch(const CopyEntry& entry, const char* from, const std::string& source) {
+bool ReadOffSwitch(const char* key, const CopyUpgrade& upgrade, const char* from,
+                   const std::string& source) {
   std::string text;
-  if (ReadPresent(from, entry.key, kValueSize - 1, source, &text)) return text == "1";
-  if (entry.olderText && ReadPresent(from, entry.olderText, kValueSize - 1, source, &text))
+  if (ReadPresent(from, key, kValueSize - 1, source, &text)) return text == "1";
+  if (upgrade.olderText && ReadPresent(from, upgrade.olderText, kValueSize - 1, source, &text))
     return text == "1";
-  return ReadFlag(from, entry.olderKey, int(MissingNumber(entry)), source.c_str()) != 0;
+  return ReadFlag(from, upgrade.olderKey, 0, source.c_str()) != 0;
 }
 
-bool ReadOnSwitch(const CopyEntry& entry, const char* from, const std::string& source) {
+bool ReadOnSwitch(const char* key, const CopyUpgrade& upgrade, const char* from,
+                  const std::string& source) {
   std::string text;
-  if (ReadPresent(from, entry.key, kValueSize - 1, source, &text)) return text != "0";
-  return ReadFlag(from, entry.olderKey, int(MissingNumber(entry)), source.c_str()) != 0;
+  if (ReadPresent(from, key, kValueSize - 1, source, &text)) return text != "0";
+  return ReadFlag(from, upgrade.olderKey, 1, source.c_str()) != 0;
 }
 
-void CopyRecords(const CopyEntry& entry, const char* from, const char* to,
+size_t RecordLimit(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::kShortcutList:
+      return kShortcutRecordLimit;
+    case ValueKind::kOtherFileList:
+      return kOtherFileRecordLimit;
+    case ValueKind::kRegistryList:
+      return kRegistryRecordLimit;
+    default:
+      return kIniRecordLimit;
+  }
+}
+
+// Numbered records up to the first gap, each upgraded to the current form.
+void CopyRecords(const SettingKey& list, const char* from, const char* to,
                  const std::string& source, const std::string& target) {
   for (int n = 1;; ++n) {
-    std::string key = entry.key + std::to_string(n);
+    std::string key = list.name + std::to_string(n);
     std::string record;
-    if (!ReadPresent(from, key.c_str(), entry.readLimit, source, &record)) break;
+    if (!ReadPresent(from, key.c_str(), RecordLimit(list.kind), source, &record)) break;
     record = UpgradeDriveWord(record);
-    if (entry.recordKind == RecordKind::kOtherFile) record = UpgradeOtherFileRecord(record);
-    if (entry.recordKind == RecordKind::kRegistry) record = UpgradeRegistryRecord(record);
+    if (list.kind == ValueKind::kOtherFileList) record = UpgradeOtherFileRecord(record);
+    if (list.kind == ValueKind::kRegistryList) record = UpgradeRegistryRecord(record);
     WriteText(to, key.c_str(), record.c_str(), target.c_str());
   }
 }
 
-void CopyEntryValue(const CopyEntry& entry, const char* from, const char* to,
-                    const std::string& source, const std::string& target) {
+// Writes one schema key into the target; the number of schema entries used
+// (a colour pair takes two).
+int CopySetting(const SettingKey* setting, const char* from, const char* to,
+                const std::string& source, const std::string& target) {
   const char* out = target.c_str();
-  switch (entry.kind) {
-    case CopyKind::kText: {
-      std::string value;
-      if (!ReadPresent(from, entry.key, kValueSize - 1, source, &value) &&
-          !(entry.olderKey && ReadPresent(from, entry.olderKey, kValueSize - 1, source, &value)))
-        value = entry.missing;
-      if (entry.upgradeDriveWord) value = UpgradeDriveWord(value);
-      WriteText(to, entry.key, value.c_str(), out);
-      break;
-    }
-    case CopyKind::kFlag:
-      WriteFlag(to, entry.key, ReadFlag(from, entry.key, int(MissingNumber(entry)), source.c_str()),
+  const char* in = source.c_str();
+  const SettingKey& key = *setting;
+  if (IsListKind(key.kind)) {
+    CopyRecords(key, from, to, source, target);
+    return 1;
+  }
+  const CopyUpgrade* upgrade = FindCopyUpgrade(key.name);
+  CopyRule rule = upgrade ? upgrade->rule : CopyRule::kDriveWord;
+  if (upgrade && rule == CopyRule::kLanguage) {
+    std::string text = ReadValue(from, key.name, "", source);
+    WriteInteger(to, key.name, text == "1" || text == "영어" ? 1 : 0, out);
+    return 1;
+  }
+  if (upgrade && rule == CopyRule::kOffSwitch) {
+    WriteFlag(to, key.name, ReadOffSwitch(key.name, *upgrade, from, source), out);
+    return 1;
+  }
+  if (upgrade && rule == CopyRule::kOnSwitch) {
+    WriteFlag(to, key.name, ReadOnSwitch(key.name, *upgrade, from, source), out);
+    return 1;
+  }
+  if (upgrade && rule == CopyRule::kColourPair) {
+    const SettingKey& second = setting[1];
+    if (KeyExists(from, key.name, in)) {
+      WriteText(to, key.name, ReadValue(from, key.name, key.defaultText, source).c_str(), out);
+      WriteText(to, second.name, ReadValue(from, second.name, kSecondColourMissing, source).c_str(),
                 out);
-      break;
-    case CopyKind::kInteger:
-      WriteInteger(to, entry.key,
-                   ReadInteger(from, entry.key, MissingNumber(entry), source.c_str()), out);
-      break;
-    case CopyKind::kLanguage: {
-      std::string text = ReadValue(from, entry.key, entry.missing, source);
-      WriteInteger(to, entry.key, text == "1" || text == "영어" ? 1 : 0, out);
-      break;
+    } else {
+      WriteText(to, key.name, ReadValue(from, upgrade->olderKey, key.defaultText, source).c_str(),
+                out);
+      WriteText(to, second.name, kSecondColourMissing, out);
     }
-    case CopyKind::kOffSwitch:
-      WriteFlag(to, entry.key, ReadOffSwitch(entry, from, source), out);
-      break;
-    case CopyKind::kOnSwitch:
-      WriteFlag(to, entry.key, ReadOnSwitch(entry, from, source), out);
-      break;
-    case CopyKind::kColours:
-      if (KeyExists(from, entry.key, source.c_str())) {
-        WriteText(to, entry.key, ReadValue(from, entry.key, entry.missing, source).c_str(), out);
-        WriteText(to, entry.pairedKey,
-                  ReadValue(from, entry.pairedKey, entry.pairedMissing, source).c_str(), out);
-      } else {
-        WriteText(to, entry.key, ReadValue(from, entry.olderKey, entry.missing, source).c_str(),
-                  out);
-        WriteText(to, entry.pairedKey, entry.pairedMissing, out);
-      }
-      break;
-    case CopyKind::kRecords:
-      CopyRecords(entry, from, to, source, target);
-      break;
+    return 2;
+  }
+  switch (key.kind) {
+    case ValueKind::kFlag:
+      WriteFlag(to, key.name, ReadFlag(from, key.name, int(DefaultNumber(key)), in), out);
+      return 1;
+    case ValueKind::kInteger:
+    case ValueKind::kCode:
+      WriteInteger(to, key.name, ReadInteger(from, key.name, DefaultNumber(key), in), out);
+      return 1;
+    default: {
+      std::string value;
+      if (!ReadPresent(from, key.name, kValueSize - 1, source, &value) &&
+          !(upgrade && rule == CopyRule::kOlderText &&
+            ReadPresent(from, upgrade->olderKey, kValueSize - 1, source, &value)))
+        value = key.defaultText;
+      if (upgrade && rule == CopyRule::kDriveWord) value = UpgradeDriveWord(value);
+      WriteText(to, key.name, value.c_str(), out);
+      return 1;
+    }
   }
 }
 
@@ -135,13 +157,7 @@ std::vector<std::string> ListProjects(const std::string& store) {
 }
 
 int FindProjectByName(const std::string& name, const std::string& store) {
-  for (int n = 1; n <= kMaxProjects; ++n) {
-    std::string present;
-    if (ReadPresent(kProjectSection, ProjectId(n).c_str(), kValueSize - 1, store, &present) &&
-        SameProjectName(present.c_str(), name.c_str()))
-      return n;
-  }
-  return 0;
+  return cg::FindProjectByName(name.c_str(), store.c_str());
 }
 
 CopyResult CopyProjectChecked(const std::string& name, const std::string& source,
@@ -149,9 +165,7 @@ CopyResult CopyProjectChecked(const std::string& name, const std::string& source
   int sourceNumber = FindProjectByName(name, source);
   if (sourceNumber == 0) return CopyResult::kNotInSource;
   if (FindProjectByName(name, target) != 0) return CopyResult::kAlreadyInTarget;
-  int targetNumber = 0;
-  for (int n = 1; n <= kMaxProjects && targetNumber == 0; ++n)
-    if (!KeyExists(kProjectSection, ProjectId(n).c_str(), target.c_str())) targetNumber = n;
+  int targetNumber = FindFreeProjectNumber(target.c_str());
   if (targetNumber == 0) return CopyResult::kTargetFull;
 
   std::string from = ProjectId(sourceNumber), to = ProjectId(targetNumber);
@@ -159,8 +173,8 @@ CopyResult CopyProjectChecked(const std::string& name, const std::string& source
   // A free id may still own a section that was left behind; keys of it that
   // the copy does not write would otherwise become part of the new project.
   DeleteSection(to.c_str(), target.c_str());
-  for (size_t i = 0; i < kCopyTableSize; ++i)
-    CopyEntryValue(kCopyTable[i], from.c_str(), to.c_str(), source, target);
+  for (int i = 0; i < kSettingKeyCount;)
+    i += CopySetting(&kSettingKeys[i], from.c_str(), to.c_str(), source, target);
   return CopyResult::kCopied;
 }
 
@@ -177,21 +191,20 @@ void DeleteProject(const std::string& name, const std::string& store) {
 }
 
 void RepairActiveProject(const std::string& store) {
-  // The longest id, Project30, has nine characters.
-  char active[10];
-  ReadText(kProjectSection, kActiveProject, "", active, sizeof active, store.c_str());
+  char active[kProjectIdSize];
+  ReadText(kProjectSection, kActiveProjectKey, "", active, sizeof active, store.c_str());
   if (active[0] && KeyExists(kProjectSection, active, store.c_str())) return;
   std::string first;
   for (int n = 1; n <= kMaxProjects && first.empty(); ++n)
     if (KeyExists(kProjectSection, ProjectId(n).c_str(), store.c_str())) first = ProjectId(n);
-  WriteText(kProjectSection, kActiveProject, first.c_str(), store.c_str());
+  WriteText(kProjectSection, kActiveProjectKey, first.c_str(), store.c_str());
 }
 
 void ResetStore(const std::string& store) {
   const char* file = store.c_str();
-  WriteText("WindowPos", "XPos", "", file);
-  WriteText("WindowPos", "YPos", "", file);
-  WriteText(kProjectSection, kActiveProject, "", file);
+  WriteText(kWindowPosSection, kXPosKey, "", file);
+  WriteText(kWindowPosSection, kYPosKey, "", file);
+  WriteText(kProjectSection, kActiveProjectKey, "", file);
   for (int n = 1; n <= kMaxProjects; ++n) {
     std::string id = ProjectId(n);
     DeleteKey(kProjectSection, id.c_str(), file);
@@ -199,7 +212,7 @@ void ResetStore(const std::string& store) {
   }
 }
 
-void FlushStore(const std::string& store) { standin::FlushStore(store.c_str()); }
+void FlushStore(const std::string& store) { cg::FlushStore(store.c_str()); }
 
 ProjectSummary ReadProjectSummary(const std::string& name, const std::string& store) {
   ProjectSummary summary;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "settings/store_layout.h"
+
 namespace cg {
 namespace transfer {
-
-constexpr int kMaxProjects = 30;
 
 // Display names of the ids 1 to 30 that are present, in id order.
 std::vector<std::string> ListProjects(const std::string& store);

@@ -12,8 +12,6 @@ namespace cg {
 
 namespace {
 
-const int kMaxProjects = transfer::kMaxProjects;
-
 // The controls and texts of each pane; index 0 is pane 1.
 struct PaneResources {
   int caption, counts, list, copy, erase, create, open;

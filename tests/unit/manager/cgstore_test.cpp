@@ -21,13 +21,14 @@ struct Outcome {
 class CgstoreTest : public testing::StoreFixture {
  protected:
   Outcome Cgstore(const std::string& arguments) {
-    std::string out = Path("out.txt"), err = Path("err.txt");
+    std::string out = HostPath(Path("out.txt")), err = HostPath(Path("err.txt"));
     std::string command =
         std::string("'") + CG_CGSTORE + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
     int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Bytes(out), Bytes(err)};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Bytes(Path("out.txt")), Bytes(Path("err.txt"))};
   }
-  std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+  // cgstore takes host paths on the command line.
+  std::string Quoted(const std::string& path) { return "'" + HostPath(path) + "'"; }
   // Two projects; the names are code page 949 in the file.
   std::string TwoProjects(const std::string& name) {
     return WriteStore(name, {"[Project]", "ActiveProject=Project2", "Project2=한글 프로젝트",

@@ -7,6 +7,8 @@
 #include <windows.h>
 #else
 #include <unistd.h>
+
+#include "platform/host_path.h"
 #endif
 
 namespace cg {
@@ -77,13 +79,30 @@ void StoreFixture::TearDown() {
 }
 
 std::string StoreFixture::Path(const std::string& name) const {
-  return folder_ + kSeparator + name;
+  std::string host = folder_ + kSeparator + name;
+#ifdef _WIN32
+  return host;
+#else
+  char windows[1024];
+  EXPECT_TRUE(WindowsPathFromHost(host.c_str(), windows, sizeof windows)) << host;
+  return windows;
+#endif
+}
+
+std::string StoreFixture::HostPath(const std::string& path) const {
+#ifdef _WIN32
+  return path;
+#else
+  char host[1024];
+  EXPECT_TRUE(HostPathFromWindows(path.c_str(), host, sizeof host)) << path;
+  return host;
+#endif
 }
 
 std::string StoreFixture::WriteStore(const std::string& name,
                                      const std::vector<std::string>& lines) {
   std::string path = Path(name);
-  FILE* file = std::fopen(path.c_str(), "wb");
+  FILE* file = std::fopen(HostPath(path).c_str(), "wb");
   EXPECT_NE(file, nullptr) << path;
   if (!file) return path;
   for (const std::string& line : lines) std::fprintf(file, "%s\r\n", line.c_str());
@@ -92,14 +111,14 @@ std::string StoreFixture::WriteStore(const std::string& name,
 }
 
 bool StoreFixture::Exists(const std::string& path) const {
-  FILE* file = std::fopen(path.c_str(), "rb");
+  FILE* file = std::fopen(HostPath(path).c_str(), "rb");
   if (file) std::fclose(file);
   return file != nullptr;
 }
 
 std::string StoreFixture::Bytes(const std::string& path) const {
   std::string bytes;
-  FILE* file = std::fopen(path.c_str(), "rb");
+  FILE* file = std::fopen(HostPath(path).c_str(), "rb");
   if (!file) return bytes;
   char chunk[4096];
   size_t got;

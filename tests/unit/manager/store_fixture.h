@@ -16,8 +16,10 @@ class StoreFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Path of a file in the test's folder (a path the profile operations take).
+  // Windows path of a file in the test's folder (as the profile operations
+  // take it), and the host form of such a path.
   std::string Path(const std::string& name) const;
+  std::string HostPath(const std::string& path) const;
   // Writes text (lines joined with CRLF) as a file of the folder; its path.
   std::string WriteStore(const std::string& name, const std::vector<std::string>& lines);
   bool Exists(const std::string& path) const;

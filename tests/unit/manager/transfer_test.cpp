@@ -299,6 +299,13 @@ TEST_F(TransferTest, NamesAreFoundWithoutRegardToCaseAndListedInIdOrder) {
   EXPECT_EQ(transfer::FindProjectByName("Beyond", store), 0);
   EXPECT_EQ(transfer::FindProjectByName("none", store), 0);
   EXPECT_TRUE(transfer::ListProjects(Path("missing.prj")).empty());
+  // Two different characters whose second bytes look like 'A' and 'a'.
+  std::string doubleByte = WriteStore("d.prj", {"[Project]", "Project3=\x81\x41"});
+  EXPECT_EQ(transfer::FindProjectByName("\x81\x61", doubleByte), 0);
+  EXPECT_EQ(transfer::FindProjectByName("\x81\x41", doubleByte), 3);
+  std::string target = WriteStore("t.prj", {"[Project]", "Project1=\x81\x61"});
+  WriteStore("s2.prj", {"[Project]", "Project1=\x81\x41"});
+  EXPECT_TRUE(CopyProject("\x81\x41", Path("s2.prj"), target));
 }
 
 TEST_F(TransferTest, DeletingAndRepairingKeepActiveProjectPointingAtAProject) {
