@@ -1,0 +1,62 @@
+// cgbuild's side of a build: messages and questions on the terminal, the
+// store's keys as page fields, a progress bar on standard error, and the
+// cancel flag set by Ctrl+C.
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+
+#include "builder/build/build_host.h"
+#include "builder/cli/cgbuild/store_pages.h"
+
+namespace cg {
+
+enum class AnswerMode { kYes, kNo, kAsk };
+
+class TerminalHost : public BuildHost {
+ public:
+  TerminalHost(ProjectStore& store, StorePages& pages, AnswerMode answers, bool progress)
+      : store_(store), pages_(pages), answers_(answers), progress_(progress) {}
+
+  bool Message(MessageKind kind, const std::string& text, const std::string& caption) override;
+  void ShowPageField(int page, int control) override;
+  void ShowListEntry(int page, int list, int entry) override;
+  std::string ReadPageField(int page, int control) override;
+  void WritePageField(int page, int control, const std::string& text) override;
+  bool ChangeFlagSet(ChangeFlag flag) override { return flags_[static_cast<int>(flag)]; }
+  void SetChangeFlag(ChangeFlag flag, bool on) override { flags_[static_cast<int>(flag)] = on; }
+  void SaveProject() override { store_.SavePoint(); }
+  void ShowStatus(const std::string& text) override;
+  void ShowCurrentItem(const std::string& text) override;
+  void WorkTotal(uint32_t total) override;
+  void WorkDone(uint32_t bytes) override;
+  bool CancelRequested() override;
+
+  // Ends the progress line, if one is shown.
+  void EndProgress();
+
+ private:
+  void Say(const std::string& systemText);
+  void DrawProgress(bool force);
+  bool Ask(MessageKind kind);
+
+  ProjectStore& store_;
+  StorePages& pages_;
+  AnswerMode answers_;
+  bool progress_;
+  // Every run starts as the window does: all change flags set.
+  bool flags_[3] = {true, true, true};
+  uint64_t total_ = 0;
+  uint64_t done_ = 0;
+  std::string item_;
+  bool lineOpen_ = false;
+  int lastPermille_ = -1;
+  std::string lastItem_;
+};
+
+// Installs the Ctrl+C handler that sets the cancel flag.
+void InstallCancelHandler();
+bool CancelSignalled();
+
+}  // namespace cg
