@@ -33,5 +33,17 @@ test-native: native
 test-win: win
 	@scripts/run-tests $(BUILD_ROOT) $(JOBS) win
 
+# The example folder made into a package by cgbuild, as the builder's shell
+# command makes a folder into the temporary project.
+DEMO ?= build/demo
+demo: all
+	@rm -rf $(DEMO) && mkdir -p $(DEMO)
+	@cp -r examples/sample-app $(DEMO)/sample-app
+	@$(NATIVE)/builder/cli/cgbuild/cgbuild --yes --quiet --builder-dir $(DEMO) \
+	  --from-folder $(DEMO)/sample-app --store $(DEMO)/CargoMkr.prj
+	@$(NATIVE)/builder/cli/cgpack/cgpack list $(DEMO)/sample-app.exe
+	@echo "package: $(abspath $(DEMO))/sample-app.exe"
+	@echo "report:  $(abspath $(DEMO))/sample-app.exe.txt"
+
 clean:
 	rm -rf $(BUILD_ROOT)
