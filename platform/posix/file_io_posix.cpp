@@ -19,6 +19,12 @@ FileHandle Open(const char* path, int flags) {
   if (path == nullptr || path[0] == 0) return kNoFile;
   std::string host;
   if (!posix::MapToHost(path, &host)) return kNoFile;
+  // A file without write permission is read-only, as Windows keeps it,
+  // even for a process that could write it anyway (root).
+  struct stat existing;
+  if ((flags & O_RDWR) && stat(host.c_str(), &existing) == 0 && !(existing.st_mode & S_IWUSR)) {
+    return kNoFile;
+  }
   int fd = open(host.c_str(), flags | O_CLOEXEC, 0644);
   if (fd < 0) return kNoFile;
   // Folders open fine on posix but are not files.

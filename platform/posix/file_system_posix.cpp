@@ -89,6 +89,8 @@ int FileDelete(const char* path) {
   std::string host;
   struct stat info;
   if (!Host(path, &host) || lstat(host.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return 0;
+  // Like Windows, a read-only file is not deleted.
+  if (S_ISREG(info.st_mode) && !(info.st_mode & S_IWUSR)) return 0;
   return unlink(host.c_str()) == 0;
 }
 

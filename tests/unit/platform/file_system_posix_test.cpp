@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/file_io.h"
 #include "platform/file_system.h"
 #include "tests/unit/platform/fake_prefix.h"
 #include "tests/unit/platform/scratch_folder.h"
@@ -37,6 +38,23 @@ TEST(FileSystemPosix, DeletingATreeKeepsWhatItsLinksPointAt) {
   EXPECT_EQ(FolderDeleteTree("C:\\tree"), 1);
   EXPECT_EQ(FolderExists("C:\\tree"), 0);
   EXPECT_EQ(ReadHost(outside + "/keep.txt"), "keep");
+}
+
+TEST(FileSystemPosix, FilesWithoutWritePermissionAreReadOnly) {
+  test::FakePrefix prefix;
+  std::string host = prefix.DriveC() + "/locked.txt";
+  test::MakeHostFile(host, "kept");
+  ASSERT_EQ(chmod(host.c_str(), 0444), 0);
+  EXPECT_EQ(FileCreate("C:\\locked.txt"), kNoFile);
+  EXPECT_EQ(FileOpenWrite("C:\\locked.txt"), kNoFile);
+  EXPECT_EQ(FileOpenAlways("C:\\locked.txt"), kNoFile);
+  FileHandle file = FileOpenRead("C:\\locked.txt");
+  EXPECT_NE(file, kNoFile);
+  FileClose(file);
+  EXPECT_EQ(FileDelete("C:\\locked.txt"), 0);
+  EXPECT_EQ(ReadHost(host), "kept");
+  ASSERT_EQ(chmod(host.c_str(), 0644), 0);
+  EXPECT_EQ(FileDelete("C:\\locked.txt"), 1);
 }
 
 class OtherFileSystem : public ::testing::Test {
