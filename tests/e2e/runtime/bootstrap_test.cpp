@@ -128,14 +128,17 @@ class RuntimeStartTest : public ::testing::Test {
     return arguments.empty() ? Quoted(program) : Quoted(program) + " " + arguments;
   }
 
-  // Expects exactly one box from process, with the given text, presses OK
+  // Expects a box from process with the given text and icon, presses OK
   // and returns the exit code.
-  static DWORD AnswerBox(const StartedProcess& process, const char* text) {
+  static DWORD AnswerBox(const StartedProcess& process, const char* text, BoxIcon icon) {
     MessageBoxSeen box;
     EXPECT_TRUE(process.WaitForMessageBox(&box)) << "no message box";
     EXPECT_EQ(box.caption, kCaption);
     EXPECT_EQ(box.text, text);
-    if (box.window != nullptr) PressOk(box.window);
+    if (box.window != nullptr) {
+      EXPECT_EQ(ReadBoxIcon(box.window), icon);
+      PressOk(box.window);
+    }
     DWORD exitCode = 0xDEAD;
     EXPECT_TRUE(process.WaitForExit(&exitCode)) << "the process did not end";
     return exitCode;
@@ -170,7 +173,7 @@ class RuntimeStartTest : public ::testing::Test {
     StartedProcess copy(copyId);
     EXPECT_EQ(ProcessCommandLine(copyId), Quoted(WindowsCopyPath()) + " -I" + package);
     // Installing is not in the image yet: the copy ends as a bare start does.
-    EXPECT_EQ(AnswerBox(copy, kUsageText), 0u);
+    EXPECT_EQ(AnswerBox(copy, kUsageText, kIconExclamation), 0u);
   }
 
   std::string folder_;
@@ -181,6 +184,7 @@ struct BareCase {
   const char* name;
   size_t length;
   const char* text;
+  BoxIcon icon;
   DWORD exitCode;
 };
 
@@ -197,15 +201,16 @@ TEST_P(BareImageTest, ShowsItsMessageAndEnds) {
   std::string program = Place("Setuprun.exe", bytes);
   StartedProcess process(CommandLine(program, ""));
   ASSERT_TRUE(process.Started());
-  EXPECT_EQ(AnswerBox(process, c.text), c.exitCode);
+  EXPECT_EQ(AnswerBox(process, c.text, c.icon), c.exitCode);
   EXPECT_EQ(GetFileAttributesA(WindowsCopyPath().c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, BareImageTest,
-    ::testing::Values(BareCase{"ExactModule", kModule, kUsageText, 0},
-                      BareCase{"OneByteShort", kModule - 1, kTruncatedText, kExitFailed},
-                      BareCase{"CutInPadding", kModule - 4096, kTruncatedText, kExitFailed}),
+    ::testing::Values(BareCase{"ExactModule", kModule, kUsageText, kIconExclamation, 0},
+                      BareCase{"OneByteShort", kModule - 1, kTruncatedText, kIconStop, kExitFailed},
+                      BareCase{"CutInPadding", kModule - 4096, kTruncatedText, kIconStop,
+                               kExitFailed}),
     [](const ::testing::TestParamInfo<BareCase>& info) { return std::string(info.param.name); });
 
 struct SwitchCase {
@@ -224,7 +229,7 @@ TEST_P(LaterRoleTest, DoesNotBootstrap) {
   std::string package = Place("setup.exe", Package(300));
   StartedProcess process(CommandLine(package, GetParam().arguments));
   ASSERT_TRUE(process.Started());
-  EXPECT_EQ(AnswerBox(process, kUsageText), 0u);
+  EXPECT_EQ(AnswerBox(process, kUsageText, kIconExclamation), 0u);
   EXPECT_EQ(GetFileAttributesA(WindowsCopyPath().c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_TRUE(FindProcesses("CGinst27.exe").empty());
 }
@@ -317,7 +322,7 @@ TEST_F(RuntimeStartTest, ReportsACopyThatCannotBeStarted) {
   std::string package = Place("setup.exe", Package(2000));
   StartedProcess bootstrap(CommandLine(package, ""));
   ASSERT_TRUE(bootstrap.Started());
-  EXPECT_EQ(AnswerBox(bootstrap, kCantInitializeText), kExitFailed);
+  EXPECT_EQ(AnswerBox(bootstrap, kCantInitializeText, kIconStop), kExitFailed);
   EXPECT_TRUE(FindProcesses("CGinst27.exe").empty());
 }
 
@@ -330,7 +335,7 @@ TEST_F(RuntimeStartTest, NeverStartsAPlantedCopyBesideThePackage) {
   std::string package = Place("setup.exe", Package(2000));
   StartedProcess bootstrap(CommandLine(package, ""));
   ASSERT_TRUE(bootstrap.Started());
-  EXPECT_EQ(AnswerBox(bootstrap, kCantInitializeText), kExitFailed);
+  EXPECT_EQ(AnswerBox(bootstrap, kCantInitializeText, kIconStop), kExitFailed);
   EXPECT_TRUE(FindProcesses("CGinst27.exe").empty());
 }
 

@@ -42,6 +42,21 @@ class StartedProcess {
   DWORD id_ = 0;
 };
 
+enum BoxIcon {
+  kIconNone,
+  kIconStop,
+  kIconExclamation,
+  kIconQuestion,
+  kIconInformation,
+  kIconUnknown
+};
+
+// Which system icon a message box shows, told by its pixels on the screen:
+// the box is brought to the top, its icon control captured and compared with
+// each system icon drawn on the same background. Retries until the box has
+// painted or timeoutMs has passed (then kIconUnknown).
+BoxIcon ReadBoxIcon(HWND box, DWORD timeoutMs = 5000);
+
 // Presses the OK button of a message box.
 void PressOk(HWND box);
 

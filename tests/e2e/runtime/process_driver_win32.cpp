@@ -105,6 +105,83 @@ bool StartedProcess::WaitForExit(DWORD* exitCode, DWORD timeoutMs) const {
   return GetExitCodeProcess(process_, exitCode) != 0;
 }
 
+namespace {
+
+BOOL CALLBACK FindIconControl(HWND child, LPARAM param) {
+  char className[64] = "";
+  GetClassNameA(child, className, sizeof className);
+  LONG style = GetWindowLongA(child, GWL_STYLE);
+  if (lstrcmpiA(className, "Static") == 0 && (style & SS_TYPEMASK) == SS_ICON) {
+    *reinterpret_cast<HWND*>(param) = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// Pixels of a w by h bitmap selected into dc.
+std::vector<COLORREF> Pixels(HDC dc, int w, int h) {
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) pixels.push_back(GetPixel(dc, x, y));
+  }
+  return pixels;
+}
+
+}  // namespace
+
+BoxIcon ReadBoxIcon(HWND box, DWORD timeoutMs) {
+  HWND icon = nullptr;
+  EnumChildWindows(box, FindIconControl, reinterpret_cast<LPARAM>(&icon));
+  if (icon == nullptr || !IsWindowVisible(icon)) return kIconNone;
+  const struct {
+    LPCSTR id;
+    BoxIcon icon;
+  } candidates[] = {{IDI_HAND, kIconStop},
+                    {IDI_EXCLAMATION, kIconExclamation},
+                    {IDI_QUESTION, kIconQuestion},
+                    {IDI_ASTERISK, kIconInformation}};
+  DWORD start = GetTickCount();
+  BoxIcon found = kIconUnknown;
+  while (found == kIconUnknown && GetTickCount() - start <= timeoutMs) {
+    SetWindowPos(box, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    Sleep(100);
+    RECT rect;
+    GetWindowRect(icon, &rect);
+    int w = rect.right - rect.left;
+    int h = rect.bottom - rect.top;
+    HDC screen = GetDC(nullptr);
+    HDC seen = CreateCompatibleDC(screen);
+    HBITMAP seenBitmap = CreateCompatibleBitmap(screen, w, h);
+    HGDIOBJ oldSeen = SelectObject(seen, seenBitmap);
+    BitBlt(seen, 0, 0, w, h, screen, rect.left, rect.top, SRCCOPY);
+    std::vector<COLORREF> captured = Pixels(seen, w, h);
+    COLORREF background = captured.empty() ? 0 : captured[0];
+    for (const auto& candidate : candidates) {
+      HDC drawn = CreateCompatibleDC(screen);
+      HBITMAP drawnBitmap = CreateCompatibleBitmap(screen, w, h);
+      HGDIOBJ oldDrawn = SelectObject(drawn, drawnBitmap);
+      HBRUSH brush = CreateSolidBrush(background);
+      RECT all = {0, 0, w, h};
+      FillRect(drawn, &all, brush);
+      DeleteObject(brush);
+      DrawIconEx(drawn, 0, 0, LoadIconA(nullptr, candidate.id), 0, 0, 0, nullptr, DI_NORMAL);
+      bool same = Pixels(drawn, w, h) == captured;
+      SelectObject(drawn, oldDrawn);
+      DeleteObject(drawnBitmap);
+      DeleteDC(drawn);
+      if (same) {
+        found = candidate.icon;
+        break;
+      }
+    }
+    SelectObject(seen, oldSeen);
+    DeleteObject(seenBitmap);
+    DeleteDC(seen);
+    ReleaseDC(nullptr, screen);
+  }
+  return found;
+}
+
 void PressOk(HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); }
 
 std::vector<DWORD> FindProcesses(const char* exeName) {
