@@ -5,16 +5,26 @@
 #include "builder/build/build_files.h"
 #include "builder/build/build_paths.h"
 #include "platform/file_io.h"
+#include "settings/profile.h"
 
 namespace cg {
 
-void InstallInfo::WriteText(const std::string& section, const std::string& key,
-                            const std::string& value) {
-  std::string stored = value;
+namespace {
+
+// The text the profile write stores for a value.
+std::string Guarded(const std::string& value) {
   std::string trimmed = build::TrimBlanks(value);
   if (trimmed.size() >= 2 && (trimmed[0] == '"' || trimmed[0] == '\'') &&
       trimmed.back() == trimmed[0])
-    stored = "\"" + trimmed + "\"";
+    return "\"" + trimmed + "\"";
+  return value;
+}
+
+}  // namespace
+
+void InstallInfo::WriteText(const std::string& section, const std::string& key,
+                            const std::string& value) {
+  const std::string& stored = value;
   for (Section& existing : sections_) {
     if (!build::EqualNoCase(existing.name, section)) continue;
     for (auto& pair : existing.keys) {
@@ -45,7 +55,7 @@ bool InstallInfo::Find(const std::string& section, const std::string& key,
     if (!build::EqualNoCase(existing.name, section)) continue;
     for (const auto& pair : existing.keys) {
       if (build::EqualNoCase(pair.first, key)) {
-        *value = pair.second;
+        *value = Guarded(pair.second);
         return true;
       }
     }
@@ -54,33 +64,35 @@ bool InstallInfo::Find(const std::string& section, const std::string& key,
 }
 
 std::string InstallInfo::Read(const std::string& section, const std::string& key) const {
-  std::string value;
-  if (!Find(section, key, &value)) return std::string();
-  value = build::TrimBlanks(value);
-  if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
-    value = value.substr(1, value.size() - 2);
-  return value;
-}
-
-std::string InstallInfo::Render() const {
-  std::string text;
-  for (size_t i = 0; i < sections_.size(); ++i) {
-    if (i > 0) text += "\r\n";
-    text += "[" + sections_[i].name + "]\r\n";
-    for (const auto& pair : sections_[i].keys) text += pair.first + "=" + pair.second + "\r\n";
+  for (const Section& existing : sections_) {
+    if (!build::EqualNoCase(existing.name, section)) continue;
+    for (const auto& pair : existing.keys)
+      if (build::EqualNoCase(pair.first, key)) return pair.second;
   }
-  return text;
+  return std::string();
 }
 
 bool InstallInfo::Save(const std::string& path) const {
-  // STAND-IN until settings/profile.h is in the tree: the file is written in
-  // one piece in the layout the profile functions give a new file.
+  // Key by key through the profile operations, in the order the build wrote
+  // them, so the file is exactly what the system's profile functions make.
   FileHandle file = FileCreate(path.c_str());
   if (file == kNoFile) return false;
-  std::string text = Render();
-  bool ok = FileWrite(file, text.data(), static_cast<uint32_t>(text.size())) == 0;
   FileClose(file);
-  return ok;
+  for (const Section& section : sections_)
+    for (const auto& pair : section.keys)
+      cg::WriteText(section.name.c_str(), pair.first.c_str(), pair.second.c_str(), path.c_str());
+  FlushStore(path.c_str());
+  // The profile writes report nothing; what was meant to be there must be.
+  for (const Section& section : sections_) {
+    for (const auto& pair : section.keys) {
+      char value[2048];
+      if (!ReadText(section.name.c_str(), pair.first.c_str(), nullptr, value, sizeof value,
+                    path.c_str()) ||
+          pair.second.compare(0, sizeof value - 1, value) != 0)
+        return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace cg

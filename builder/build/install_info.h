@@ -21,13 +21,12 @@ class InstallInfo {
 
   // The stored text (after the quote guard); false when absent.
   bool Find(const std::string& section, const std::string& key, std::string* value) const;
-  // What the system's profile reader gives back for a key.
+  // The value as written, which is what the system's profile reader gives
+  // back for the key.
   std::string Read(const std::string& section, const std::string& key) const;
 
-  // The file as the system's profile functions write it: CR LF lines, a
-  // blank line between sections.
-  std::string Render() const;
-  // Writes the rendered file; false on failure.
+  // Writes every key into the (new, empty) file at path through the profile
+  // operations; false when the file does not hold them afterwards.
   bool Save(const std::string& path) const;
 
   struct Section {

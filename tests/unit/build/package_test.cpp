@@ -95,7 +95,7 @@ TEST_F(PackageTest, InstallInformationOfAPlainProject) {
   EXPECT_EQ(package.Find("CGII")->data,
             "[General]\r\nTitle=Demo\r\nDefInstallFolder={ProgramFiles}\\Demo\r\n"
             "ForceInstallFolder=0\r\nLanguage=0\r\nConfirmOverwriteSourceFolderFile=1\r\n"
-            "NeedRestart=0\r\nSpaceNeeded=30\r\n\r\n[Window]\r\nWizardStamp=\r\n");
+            "NeedRestart=0\r\nSpaceNeeded=30\r\n[Window]\r\nWizardStamp=\r\n");
 }
 
 TEST_F(PackageTest, CancelDuringCompressionLeavesNothing) {
