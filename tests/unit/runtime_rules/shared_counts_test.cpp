@@ -21,7 +21,7 @@ RegistryData Data(RegistryDataType type, std::vector<unsigned char> bytes) {
   RegistryData d{};
   d.type = type;
   d.size = static_cast<uint32_t>(bytes.size());
-  std::memcpy(d.bytes, bytes.data(), bytes.size() < sizeof d.bytes ? bytes.size() : sizeof d.bytes);
+  for (size_t i = 0; i < bytes.size() && i < sizeof d.bytes; ++i) d.bytes[i] = bytes[i];
   return d;
 }
 

@@ -25,7 +25,7 @@ struct MemoryList {
     uint32_t n = count < list->chunk ? count : list->chunk;
     size_t left = list->bytes.size() - list->position;
     if (n > left) n = static_cast<uint32_t>(left);
-    std::memcpy(buffer, list->bytes.data() + list->position, n);
+    if (n > 0) std::memcpy(buffer, list->bytes.data() + list->position, n);
     list->position += n;
     return static_cast<int32_t>(n);
   }
