@@ -12,7 +12,7 @@ struct ReplaceCase {
   const char* value;
   const char* result;
 };
-CG_CASE_PRINTS_TEXT(ReplaceCase, text)
+CG_CASE_PRINTS_TWO(ReplaceCase, text, value)
 
 class ProgramGroupTest : public ::testing::TestWithParam<ReplaceCase> {};
 

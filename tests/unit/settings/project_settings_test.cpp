@@ -95,7 +95,7 @@ struct PresentCase {
   const char* text;  // expected text, or null for a number
   long number;
 };
-CG_CASE_PRINTS_TEXT(PresentCase, key)
+CG_CASE_PRINTS_TWO(PresentCase, key, stored)
 
 class PresentValueTest : public ProjectSettingsTest,
                          public ::testing::WithParamInterface<PresentCase> {};

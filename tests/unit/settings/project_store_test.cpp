@@ -9,6 +9,7 @@
 #include "settings/profile.h"
 #include "settings/store_layout.h"
 #include "tests/unit/settings/store_fixture.h"
+#include "tests/unit/settings/case_name.h"
 
 namespace cg {
 namespace test {
@@ -122,21 +123,27 @@ TEST_F(ProjectStoreTest, ThirtyFirstProjectIsRefusedAndChangesNothing) {
   EXPECT_EQ(s.ActiveId(), "Project30");
 }
 
+struct RefusedName {
+  const char* name;
+};
+CG_CASE_PRINTS_TEXT(RefusedName, name)
+
 class RefusedNameTest : public ProjectStoreTest,
-                        public ::testing::WithParamInterface<const char*> {};
+                        public ::testing::WithParamInterface<RefusedName> {};
 
 TEST_P(RefusedNameTest, CreateRefusesAndWritesNoProject) {
   ProjectStore& s = Open();
   ASSERT_TRUE(s.CreateProject("Alpha"));
-  EXPECT_FALSE(s.CreateProject(GetParam()));
+  EXPECT_FALSE(s.CreateProject(GetParam().name));
   EXPECT_EQ(Keys("Project"), (Names{"ActiveProject", "Project1"}));
   EXPECT_EQ(s.ActiveId(), "Project1");
   EXPECT_EQ(s.List().Names(), (Names{"Alpha"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RefusedNameTest,
-                         ::testing::Values("ALPHA", " alpha\\", "", " \t\\\\ ", "Two\nLines",
-                                           "Line\rEnd"));
+                         ::testing::Values(RefusedName{"ALPHA"}, RefusedName{" alpha\\"},
+                                           RefusedName{""}, RefusedName{" \t\\\\ "},
+                                           RefusedName{"Two\nLines"}, RefusedName{"Line\rEnd"}));
 
 TEST_F(ProjectStoreTest, NamesAreTrimmedOfBlanksAndBackslashes) {
   ProjectStore& s = Open();
@@ -218,7 +225,7 @@ struct RenameCase {
   RenameResult result;
 };
 inline void PrintTo(const RenameCase& c, std::ostream* os) {
-  *os << static_cast<int>(c.result) << "_" << std::string(c.name).size();
+  *os << testing_names::Identifier(c.name) << "_" << static_cast<int>(c.result);
 }
 
 class RenameRefusedTest : public ProjectStoreTest,
@@ -238,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Names, RenameRefusedTest,
                                            RenameCase{"alpha", RenameResult::kNameTaken},
                                            RenameCase{"beta", RenameResult::kNameTaken},
                                            RenameCase{" \t", RenameResult::kEmptyName},
-                                           RenameCase{"\\\\", RenameResult::kEmptyName},
+                                           RenameCase{" \\\\ ", RenameResult::kEmptyName},
                                            RenameCase{"A\nB", RenameResult::kInvalidName}));
 
 TEST_F(ProjectStoreTest, RenameWithoutActiveProjectDoesNothing) {

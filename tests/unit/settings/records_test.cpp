@@ -17,7 +17,7 @@ struct SplitCase {
   bool lastTakesRest;
   std::vector<std::string> fields;
 };
-CG_CASE_PRINTS_TEXT(SplitCase, text)
+CG_CASE_PRINTS_TWO(SplitCase, text, lastTakesRest)
 
 class SplitRecordTest : public ::testing::TestWithParam<SplitCase> {};
 
