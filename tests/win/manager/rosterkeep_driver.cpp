@@ -20,7 +20,7 @@ std::string ProgramPath() {
 
 struct DialogSearch {
   const char* title;
-  HWND exclude;
+  HWND exclude, besides;
   DWORD process;
   HWND found;
 };
@@ -31,8 +31,8 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM lParam) {
   GetClassNameA(window, className, sizeof className);
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
-  if (window == search->exclude || process != search->process || !IsWindowVisible(window) ||
-      std::strcmp(className, "#32770") != 0)
+  if (window == search->exclude || window == search->besides || process != search->process ||
+      !IsWindowVisible(window) || std::strcmp(className, "#32770") != 0)
     return TRUE;
   if (RosterkeepDriver::WindowText(window) != search->title) return TRUE;
   search->found = window;
@@ -136,10 +136,10 @@ void RosterkeepDriver::Click(int id) const {
                reinterpret_cast<LPARAM>(Control(id)));
 }
 
-HWND RosterkeepDriver::WaitForDialog(const std::string& title, DWORD timeout) const {
+HWND RosterkeepDriver::WaitForDialog(const std::string& title, DWORD timeout, HWND besides) const {
   DWORD start = GetTickCount();
   do {
-    DialogSearch search = {title.c_str(), window_, process_.dwProcessId, nullptr};
+    DialogSearch search = {title.c_str(), window_, besides, process_.dwProcessId, nullptr};
     EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
     if (search.found) {
       Sleep(200);  // let it finish its own start-up

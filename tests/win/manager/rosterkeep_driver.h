@@ -33,9 +33,9 @@ class RosterkeepDriver {
   // Posts a button's click; the program may then open a dialog.
   void Click(int id) const;
 
-  // A dialog of the program with this title (other than its main window),
-  // waited for up to timeout milliseconds.
-  HWND WaitForDialog(const std::string& title, DWORD timeout = 10000) const;
+  // A dialog of the program with this title (other than its main window and
+  // besides), waited for up to timeout milliseconds.
+  HWND WaitForDialog(const std::string& title, DWORD timeout = 10000, HWND besides = nullptr) const;
   bool WaitUntilGone(HWND dialog, DWORD timeout = 10000) const;
   // Types the path into a file dialog and confirms it.
   void ChooseFile(HWND fileDialog, const std::string& path) const;

@@ -227,5 +227,40 @@ TEST_F(RosterkeepTest, NewStoreEmptiesTheChosenFileAndShowsItShortenedInTheCapti
   RemoveDirectoryA(folder.c_str());
 }
 
+TEST_F(RosterkeepTest, NewStoreOverTheOtherPanesFileEmptiesItWhileThatPaneKeepsItsList) {
+  std::string store = Store("shared.prj", {"Alpha", "Beta"});
+  ASSERT_TRUE(OpenStoreInPane(driver, 1, store));
+  driver.Click(IDC_NEW_PANE2);
+  HWND save = driver.WaitForDialog("새 프로젝트 화일 만들기 (창 2)");
+  ASSERT_NE(save, nullptr);
+  driver.ChooseFile(save, store);
+  // The system asks before it lets an existing file be chosen.
+  HWND overwrite = driver.WaitForDialog("새 프로젝트 화일 만들기 (창 2)", 10000, save);
+  ASSERT_NE(overwrite, nullptr) << "no overwrite question";
+  RosterkeepDriver::Answer(overwrite, IDYES);
+  ASSERT_TRUE(driver.WaitUntilGone(save));
+  EXPECT_TRUE(driver.Items(IDC_LIST_PANE2).empty());
+  EXPECT_EQ(driver.Items(IDC_LIST_PANE1), (Names{"Alpha", "Beta"}));
+  EXPECT_EQ(Value(store, "Project", "Project1"), testing::kAbsent);
+  EXPECT_TRUE(Section(store, "Project1").empty());
+}
+
+TEST_F(RosterkeepTest, CancellingAFileDialogLeavesThePaneAsItWas) {
+  std::string store = Store("s.prj", {"Alpha"});
+  ASSERT_TRUE(OpenStoreInPane(driver, 1, store));
+  std::string caption = driver.Text(IDC_CAPTION_PANE1);
+  for (int button : {IDC_NEW_PANE1, IDC_OPEN_PANE1}) {
+    driver.Click(button);
+    HWND dialog = driver.WaitForDialog(button == IDC_NEW_PANE1 ? "새 프로젝트 화일 만들기 (창 1)"
+                                                               : "프로젝트 화일 열기 (창 1)");
+    ASSERT_NE(dialog, nullptr) << button;
+    RosterkeepDriver::Answer(dialog, IDCANCEL);
+    ASSERT_TRUE(driver.WaitUntilGone(dialog));
+    EXPECT_EQ(driver.Items(IDC_LIST_PANE1), (Names{"Alpha"}));
+    EXPECT_EQ(driver.Text(IDC_CAPTION_PANE1), caption);
+  }
+  EXPECT_EQ(Value(store, "Project", "Project1"), "Alpha");
+}
+
 }  // namespace
 }  // namespace cg
