@@ -1,5 +1,7 @@
 #include "runtime/rules/folder_expansion.h"
 
+#include <stddef.h>
+
 #include "runtime/rules/decimal_text.h"
 #include "settings/folder_words.h"
 
@@ -7,17 +9,57 @@ namespace cg {
 
 namespace {
 
+// A word and where its value comes from: a field of FolderValues, or a fixed
+// text when field is kFixed.
+struct WordSource {
+  const char* word;
+  unsigned short field;
+  unsigned char isPathWord;
+  const char* fixed;
+};
+
+constexpr unsigned short kFixed = 0xFFFF;
+
+// Every word in its order of replacement; the shell folder words are the
+// six before the two escapes. A table rather than code keeps the image small.
+const WordSource kWordSources[] = {
+    {kWordWinDrive, offsetof(FolderValues, winDrive), 1, nullptr},
+    {kWordWinDir, offsetof(FolderValues, winDir), 1, nullptr},
+    {kWordWinSysDir, offsetof(FolderValues, winSysDir), 1, nullptr},
+    {kWordProgramFiles, offsetof(FolderValues, programFiles), 1, nullptr},
+    {kWordCommonFiles, offsetof(FolderValues, commonFiles), 1, nullptr},
+    {kWordInstallDrive, offsetof(FolderValues, installDrive), 1, nullptr},
+    {kWordInstallDir, offsetof(FolderValues, installDir), 1, nullptr},
+    {kWordInstallFileDrive, offsetof(FolderValues, installFileDrive), 1, nullptr},
+    {kWordInstallFileDir, offsetof(FolderValues, installFileDir), 1, nullptr},
+    {kWordTempDir, offsetof(FolderValues, tempDir), 1, nullptr},
+    {kWordUserTempDir, offsetof(FolderValues, userTempDir), 1, nullptr},
+    {kWordWinIni, kFixed, 0, ""},
+    {kWordInstallDate, offsetof(FolderValues, installDate), 0, nullptr},
+    {kWordDeskTop, offsetof(FolderValues, deskTop), 0, nullptr},
+    {kWordStartMenu, offsetof(FolderValues, startMenu), 0, nullptr},
+    {kWordProgramMenu, offsetof(FolderValues, programMenu), 0, nullptr},
+    {kWordStartupMenu, offsetof(FolderValues, startupMenu), 0, nullptr},
+    {kWordQuickLaunch, offsetof(FolderValues, quickLaunch), 0, nullptr},
+    {kWordSendTo, offsetof(FolderValues, sendTo), 0, nullptr},
+    {kWordOpenBrace, kFixed, 0, "{"},
+    {kWordCloseBrace, kFixed, 0, "}"},
+};
+constexpr int kWordCount = sizeof kWordSources / sizeof kWordSources[0];
+constexpr int kShellWordFirst = kWordCount - 8;
 constexpr int kShellWordCount = 6;
 
-// The shell folder words in their order of replacement.
-int FillShellWords(const FolderValues& v, WordValue* words) {
-  const WordValue shell[kShellWordCount] = {
-      {kWordDeskTop, v.deskTop, 0},         {kWordStartMenu, v.startMenu, 0},
-      {kWordProgramMenu, v.programMenu, 0}, {kWordStartupMenu, v.startupMenu, 0},
-      {kWordQuickLaunch, v.quickLaunch, 0}, {kWordSendTo, v.sendTo, 0},
-  };
-  for (int i = 0; i < kShellWordCount; ++i) words[i] = shell[i];
-  return kShellWordCount;
+WordExpansion ExpandFrom(char* text, unsigned size, const FolderValues& values, int first,
+                         int count) {
+  WordValue words[kWordCount];
+  for (int i = 0; i < count; ++i) {
+    const WordSource& source = kWordSources[first + i];
+    words[i].word = source.word;
+    words[i].value = source.field == kFixed ? source.fixed
+                                            : reinterpret_cast<const char*>(&values) + source.field;
+    words[i].isPathWord = source.isPathWord;
+  }
+  return ExpandWords(text, size, words, count);
 }
 
 // Appends digits of value, zero-padded to width.
@@ -32,33 +74,12 @@ int AppendPadded(char* out, unsigned size, int value, int width) {
 
 }  // namespace
 
-WordExpansion ExpandFolderWords(char* text, unsigned size, const FolderValues& v) {
-  WordValue words[22] = {
-      {kWordWinDrive, v.winDrive, 1},
-      {kWordWinDir, v.winDir, 1},
-      {kWordWinSysDir, v.winSysDir, 1},
-      {kWordProgramFiles, v.programFiles, 1},
-      {kWordCommonFiles, v.commonFiles, 1},
-      {kWordInstallDrive, v.installDrive, 1},
-      {kWordInstallDir, v.installDir, 1},
-      {kWordInstallFileDrive, v.installFileDrive, 1},
-      {kWordInstallFileDir, v.installFileDir, 1},
-      {kWordTempDir, v.tempDir, 1},
-      {kWordUserTempDir, v.userTempDir, 1},
-      {kWordWinIni, "", 0},
-      {kWordInstallDate, v.installDate, 0},
-  };
-  int count = 13;
-  count += FillShellWords(v, words + count);
-  words[count++] = WordValue{kWordOpenBrace, "{", 0};
-  words[count++] = WordValue{kWordCloseBrace, "}", 0};
-  return ExpandWords(text, size, words, count);
+WordExpansion ExpandFolderWords(char* text, unsigned size, const FolderValues& values) {
+  return ExpandFrom(text, size, values, 0, kWordCount);
 }
 
-WordExpansion ExpandShellFolderWords(char* text, unsigned size, const FolderValues& v) {
-  WordValue words[kShellWordCount];
-  int count = FillShellWords(v, words);
-  return ExpandWords(text, size, words, count);
+WordExpansion ExpandShellFolderWords(char* text, unsigned size, const FolderValues& values) {
+  return ExpandFrom(text, size, values, kShellWordFirst, kShellWordCount);
 }
 
 int FormatInstallDate(int year, int month, int day, char* out, unsigned size) {
