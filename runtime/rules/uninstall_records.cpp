@@ -56,6 +56,20 @@ int NextEntryNumber(UninstallCounts* counts, UninstallList list) {
   return remaining--;
 }
 
+int AddEntryNumber(UninstallCounts* counts, UninstallList list) {
+  int& count = counts->remaining[static_cast<int>(list)];
+  if (count < 0) count = 0;
+  return ++count;
+}
+
+int TotalEntries(const UninstallCounts& counts) {
+  int total = 0;
+  for (int i = 0; i < kUninstallListCount; ++i) {
+    if (counts.remaining[i] > 0) total += counts.remaining[i];
+  }
+  return total;
+}
+
 int FormatMiscFileEntry(const MiscFileEntry& entry, char* out, unsigned size) {
   char numbers[5][16];
   const int values[5] = {entry.uninstallCode, entry.shared, entry.serverRegistered,

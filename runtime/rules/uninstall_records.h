@@ -40,6 +40,12 @@ struct UninstallCounts {
 // The key number of the next entry of a backwards list (the remaining count,
 // which is then decreased), or 0 when the list is exhausted.
 int NextEntryNumber(UninstallCounts* counts, UninstallList list);
+// While installing: the key number of a new entry of the list (the count
+// plus one, which becomes the count), written under that number with the
+// count key updated beside it.
+int AddEntryNumber(UninstallCounts* counts, UninstallList list);
+// The sum of all counts: the uninstall page's steps in total.
+int TotalEntries(const UninstallCounts& counts);
 
 // [MiscFile]: "%s,%d,%d,%d,%d,%d" = path, uninstall code (2 when the file was
 // not written), shared, server registered, type library registered, replaced

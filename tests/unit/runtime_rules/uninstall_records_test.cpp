@@ -48,6 +48,27 @@ TEST(UninstallLists, EntriesComeBackNewestFirst) {
   EXPECT_EQ(NextEntryNumber(&counts, UninstallList::kIniKey), 0);
 }
 
+TEST(UninstallLists, EntriesWrittenAreReadBackInReverse) {
+  UninstallCounts counts = {};
+  std::vector<int> written;
+  for (int i = 0; i < 4; ++i) written.push_back(AddEntryNumber(&counts, UninstallList::kShortcut));
+  AddEntryNumber(&counts, UninstallList::kIniKey);
+  EXPECT_EQ(written, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(TotalEntries(counts), 5);
+  std::vector<int> read;
+  for (int n; (n = NextEntryNumber(&counts, UninstallList::kShortcut)) != 0;) read.push_back(n);
+  EXPECT_EQ(read, (std::vector<int>{4, 3, 2, 1}));
+  EXPECT_EQ(TotalEntries(counts), 1);
+}
+
+TEST(UninstallLists, DamagedNegativeCountsCountNothing) {
+  UninstallCounts counts = {};
+  counts.remaining[static_cast<int>(UninstallList::kFolder)] = -3;
+  counts.remaining[static_cast<int>(UninstallList::kMiscFile)] = 2;
+  EXPECT_EQ(TotalEntries(counts), 2);
+  EXPECT_EQ(AddEntryNumber(&counts, UninstallList::kFolder), 1);
+}
+
 struct MiscCase {
   MiscFileEntry entry;
   const char* text;
