@@ -45,5 +45,9 @@ demo: all
 	@echo "package: $(abspath $(DEMO))/sample-app.exe"
 	@echo "report:  $(abspath $(DEMO))/sample-app.exe.txt"
 
+# cgbuild against tar | gzip -6 and makensis on the same folders.
+bench: all
+	@bench/run-bench $(BUILD_ROOT)
+
 clean:
 	rm -rf $(BUILD_ROOT)
