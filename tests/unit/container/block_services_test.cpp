@@ -115,6 +115,13 @@ TEST(ExtractBlockToFile, FaultsDeleteThePartialFile) {
        },
        false},
       {"cancelled prompt", [](const std::string&, size_t, size_t) {}, true},
+      {"block tag",
+       [](const std::string& s, size_t, size_t) {
+         Bytes b = ReadWhole(s);
+         b[kHead + 1] = 'g';
+         WriteWhole(s, b);
+       },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
