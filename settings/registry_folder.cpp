@@ -88,6 +88,10 @@ int FormatForm(const char* rootText, const RegistryFolder& parts, char* out, uns
 int IsRegistryFolderForm(const char* text) { return SkipFormStart(text) != nullptr; }
 
 int ParseRegistryFolder(const char* text, RegistryFolder* parts) {
+  // Parts are filled as they are found, so after a failure the ones before
+  // the missing separator are there and the rest are empty.
+  parts->root[0] = parts->subkey[0] = parts->valueName[0] = parts->subPath[0] = 0;
+  parts->fallback[0] = 0;
   const char* end = text + strlen(text);
   while (end > text && IsBlankChar(end[-1])) --end;
   const char* rest = SkipFormStart(text);

@@ -27,8 +27,8 @@ int IsRegistryFolderForm(const char* text);
 
 // Splits a registry folder form into its five parts; blanks around the
 // parts are removed, and backslashes at both ends of the subkey and the sub
-// path. Zero when a separator is missing (the parts are then undefined). A
-// part longer than 259 characters is cut.
+// path. Zero when a separator is missing; the parts found before it are
+// kept and the others are empty. A part longer than 259 characters is cut.
 int ParseRegistryFolder(const char* text, RegistryFolder* parts);
 
 // 0 HKCR, 1 HKCU, 2 HKLM, 3 HKU (any letter case); -1 for any other root.

@@ -2,6 +2,7 @@
 // taking it apart and writing it back.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "settings/registry_folder.h"
@@ -78,6 +79,17 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"{Reg:HKLM,Software,Path;x", false}, ParseCase{"{Reg:HKLM,Software}; x", false},
         ParseCase{"{Reg:HKLM}; x", false}, ParseCase{"{reg:HKLM,Software,Path}; x", false},
         ParseCase{"C:\\Program Files", false}));
+
+TEST(RegistryFolder, FailedParseKeepsThePartsBeforeTheFault) {
+  RegistryFolder parts;
+  std::snprintf(parts.fallback, sizeof(parts.fallback), "%s", "stale");
+  ASSERT_FALSE(ParseRegistryFolder("{Reg:HKCU, Software\\X\\ ,Path}Bin", &parts));
+  EXPECT_STREQ(parts.root, "HKCU");
+  EXPECT_STREQ(parts.subkey, "Software\\X");
+  EXPECT_STREQ(parts.valueName, "Path");
+  EXPECT_STREQ(parts.subPath, "");
+  EXPECT_STREQ(parts.fallback, "");
+}
 
 TEST(RegistryFolder, PartsAreCutAt259Characters) {
   std::string longKey(400, 'k');

@@ -7,6 +7,7 @@ set(CG_SETTINGS_LOGIC_TESTS
   ${_here}/volume_size_test.cpp
   ${_here}/folder_words_test.cpp
   ${_here}/registry_folder_test.cpp
+  ${_here}/registry_folder_editor_test.cpp
   ${_here}/colour_font_test.cpp
   ${_here}/records_test.cpp
   ${_here}/builder_words_test.cpp)
