@@ -262,5 +262,13 @@ TEST_F(RosterkeepTest, CancellingAFileDialogLeavesThePaneAsItWas) {
   EXPECT_EQ(Value(store, "Project", "Project1"), "Alpha");
 }
 
+TEST_F(RosterkeepTest, EscEndsTheProgram) {
+  ASSERT_TRUE(OpenStoreInPane(driver, 1, Store("s.prj", {"Alpha"})));
+  PostMessageA(driver.Window(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  DWORD start = GetTickCount();
+  while (IsWindow(driver.Window()) && GetTickCount() - start < 10000) Sleep(50);
+  EXPECT_FALSE(IsWindow(driver.Window()));
+}
+
 }  // namespace
 }  // namespace cg
