@@ -110,7 +110,10 @@ int CopySetting(const SettingKey* setting, const char* from, const char* to,
     WriteFlag(to, key.name, ReadOnSwitch(key.name, *upgrade, from, source), out);
     return 1;
   }
-  if (upgrade && rule == CopyRule::kColourPair) {
+  // The pair is the colour and the schema's next entry, itself a colour.
+  bool pairFollows =
+      setting + 1 < kSettingKeys + kSettingKeyCount && setting[1].kind == ValueKind::kColour;
+  if (upgrade && rule == CopyRule::kColourPair && pairFollows) {
     const SettingKey& second = setting[1];
     if (KeyExists(from, key.name, in)) {
       WriteText(to, key.name, ReadValue(from, key.name, key.defaultText, source).c_str(), out);
