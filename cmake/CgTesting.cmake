@@ -14,7 +14,8 @@ add_subdirectory(${CG_GTEST_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL
 # time. There all cases share one Wine prefix, so the cases of one executable
 # run one at a time (they often touch the same files, registry keys or
 # windows); LOCK names a lock shared with other executables that touch the
-# same state.
+# same state. Case names carry the executable's name, so two executables may
+# hold cases of the same name.
 function(cg_add_test name)
   cmake_parse_arguments(T "" "LOCK" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
@@ -28,10 +29,10 @@ function(cg_add_test name)
     set(_lock ${name})
   endif()
   if(_lock)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_PREFIX "${name}:"
                          PROPERTIES TIMEOUT 300 RESOURCE_LOCK ${_lock})
   else()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_PREFIX "${name}:"
                          PROPERTIES TIMEOUT 300)
   endif()
 endfunction()
