@@ -9,6 +9,7 @@ namespace {
 // Zero-initialised: no constructor runs before the entry point, which has
 // none to run them.
 int language;
+volatile int abortRequested;
 char windowTitle[kTextSize];
 
 const char kDefaultTitle[] = "Cargomaker";
@@ -17,6 +18,7 @@ const char kDefaultTitle[] = "Cargomaker";
 
 void ResetRunState() {
   language = 1;
+  abortRequested = 0;
   CopyBounded(windowTitle, sizeof windowTitle, kDefaultTitle);
 }
 
@@ -25,6 +27,10 @@ int Language() { return language; }
 void SetLanguage(int newLanguage) { language = newLanguage; }
 
 const char* WindowTitle() { return windowTitle; }
+
+int AbortRequested() { return abortRequested; }
+
+void SetAbortRequested(int abort) { abortRequested = abort; }
 
 void SetWindowTitle(const char* title) { CopyBounded(windowTitle, sizeof windowTitle, title); }
 

@@ -19,4 +19,10 @@ void SetProductTitle(const char* productTitle);
 // Replaces the whole title (the uninstaller has forms of its own).
 void SetWindowTitle(const char* title);
 
+// Set when the user aborts, when a volume prompt is cancelled or when a
+// worker fails; workers read it between items. A plain flag: one writer at a
+// time, and the page suspends the worker while it asks.
+int AbortRequested();
+void SetAbortRequested(int abort);
+
 }  // namespace cg

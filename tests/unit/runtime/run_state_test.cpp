@@ -10,9 +10,11 @@ namespace {
 TEST(RunState, StartsInEnglishWithTheSystemName) {
   SetLanguage(0);
   SetWindowTitle("left over");
+  SetAbortRequested(1);
   ResetRunState();
   EXPECT_EQ(Language(), 1);
   EXPECT_STREQ(WindowTitle(), "Cargomaker");
+  EXPECT_EQ(AbortRequested(), 0);
 }
 
 struct TitleCase {
