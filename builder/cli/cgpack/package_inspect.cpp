@@ -70,8 +70,20 @@ bool Open(const std::string& path, OpenedPackage* opened, std::string* reason) {
   return true;
 }
 
+// Windows opens a device, not a file, for these names with any extension.
+bool IsDeviceName(const std::string& part) {
+  std::string base = part.substr(0, part.find('.'));
+  for (char& c : base) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
+  return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
+         base[3] >= '1' && base[3] <= '9';
+}
+
 // A block name as a path below the extraction folder: components separated
-// by backslashes, none empty, "." or "..", nothing a file name cannot hold.
+// by backslashes, none empty, "." or "..", nothing a file name cannot hold
+// and no device name.
 bool SafeRelativeName(const std::string& name, std::string* why) {
   if (name.empty() || name == "\\") {
     *why = "has no name";
@@ -84,6 +96,10 @@ bool SafeRelativeName(const std::string& name, std::string* why) {
     std::string part = body.substr(start, end == std::string::npos ? end : end - start);
     if (part.empty() || part == "." || part == "..") {
       *why = "would lead outside the folder";
+      return false;
+    }
+    if (IsDeviceName(part)) {
+      *why = "is a device name";
       return false;
     }
     for (unsigned char c : part) {

@@ -276,7 +276,7 @@ TEST(Cgpack, ExtractMakesFilesAndFolders) {
   }
 }
 
-TEST(Cgpack, ExtractRefusesNamesLeadingOutsideTheFolder) {
+TEST(Cgpack, ExtractRefusesNamesOutsideTheFolderAndDeviceNames) {
   const char* names[] = {"..\\evil.txt",
                          "Src\\..\\..\\evil.txt",
                          "C:\\evil.txt",
@@ -284,7 +284,11 @@ TEST(Cgpack, ExtractRefusesNamesLeadingOutsideTheFolder) {
                          "Src\\\\evil.txt",
                          "a:b",
                          "",
-                         "Src\\.\\x"};
+                         "Src\\.\\x",
+                         "Src\\con",
+                         "Src\\Nul.txt",
+                         "LPT1\\x",
+                         "Src\\com9.log"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     std::string folder = ScratchFolder();
