@@ -7,7 +7,9 @@
 namespace cg {
 
 // Host form of a Windows path into out (size bytes, always terminated).
-// Returns 1, or 0 when the path cannot be mapped or does not fit.
+// Returns 1, or 0 when the path cannot be mapped or does not fit. On posix
+// "." and ".." are resolved first and never climb above a drive's root, and
+// a drive-relative path ("C:name") is taken from the drive's root.
 int HostPathFromWindows(const char* windowsPath, char* out, unsigned size);
 // Windows form of a host path (absolute or relative to the working folder).
 int WindowsPathFromHost(const char* hostPath, char* out, unsigned size);

@@ -41,6 +41,7 @@ TEST(HostPath, DrivesFollowTheDosdevicesLinks) {
       {"Z:\\etc\\hostname", "/etc/hostname"},
       {"C:\\", prefix.Root() + "/dosdevices/../drive_c/"},
       {"C:\\dist\\\\app.exe", prefix.Root() + "/dosdevices/../drive_c/dist/app.exe"},
+      {"C:dist\\app.exe", prefix.Root() + "/dosdevices/../drive_c/dist/app.exe"},
   };
   for (const Case& c : cases) EXPECT_EQ(ToHost(c.windows), c.host) << c.windows;
 }
