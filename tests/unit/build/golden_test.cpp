@@ -8,6 +8,7 @@
 #include "builder/build/build_files.h"
 #include "builder/build/default_wizard_bitmap.h"
 #include "builder/build/package_build.h"
+#include "builder/cli/cgpack/package_inspect.h"
 #include "tests/unit/build/build_fixture.h"
 #include "tests/unit/build/package_contents.h"
 
@@ -234,6 +235,8 @@ TEST_F(GoldenTest, InstallInformationReportAndBlocks) {
 
   PackageContents package = ReadPackage(scratch.Path("out") + "\\setup.exe");
   ASSERT_TRUE(package.ok);
+  std::string reason;
+  EXPECT_TRUE(VerifyPackage(scratch.Path("out") + "\\setup.exe", &reason)) << reason;
   std::string headerFont = ReadSettingText(project, "HeaderFont");
   std::string footerFont = ReadSettingText(project, "FooterFont");
   ASSERT_FALSE(headerFont.empty());

@@ -10,6 +10,7 @@
 #include "builder/build/build_files.h"
 #include "builder/build/default_wizard_bitmap.h"
 #include "builder/build/package_build.h"
+#include "builder/cli/cgpack/package_inspect.h"
 #include "tests/unit/build/build_fixture.h"
 #include "tests/unit/build/package_contents.h"
 
@@ -195,6 +196,8 @@ TEST_F(PackageTest, SplitPackageTotalsInTheReport) {
   PackageContents package = ReadPackage(Setup());
   ASSERT_TRUE(package.ok);
   ASSERT_GE(package.volumeCount, 3u);
+  std::string reason;
+  EXPECT_TRUE(VerifyPackage(Setup(), &reason)) << reason;
   uint32_t full = package.volumeCount - 1;
   uint32_t last = package.totalSize - full * 100000;
   std::string report = scratch.ReadFile("out/setup.exe.txt");
