@@ -536,3 +536,45 @@ TEST_F(BuildFixture, SuccessRemovesOldOutputsAndClearsFlags) {
 }  // namespace
 }  // namespace test
 }  // namespace cg
+
+namespace cg {
+namespace test {
+namespace {
+
+TEST_F(BuildFixture, RegistryFormWithBlankFallbackIsStoredWithTheRootAsANumber) {
+  SetKeys({{"DefInstallFolder", "{Reg:hklm,Software\\Demo,Path}Bin;"}});
+  host.answers = {true};
+  ASSERT_TRUE(Validate());
+  EXPECT_EQ(state.installInfo.Read("General", "DefInstallFolder"),
+            "{Reg:2,Software\\Demo,Path}\\Bin; {ProgramFiles}\\Demo");
+  EXPECT_NE(state.report.Text().find(
+                "기본 설치 폴더: {Reg:hklm,Software\\Demo,Path}\\Bin; {ProgramFiles}\\Demo\n"),
+            std::string::npos);
+  DeleteTemporaryFiles(&state);
+}
+
+TEST_F(BuildFixture, ProgramGroupExpandedWithoutStoringTheNameWhenItsFolderStaysClosed) {
+  SetKeys({{"Shortcut", "1"},
+           {"OpenProgramGroupFolder", "0"},
+           {"ProgramGroupName", "\\Demo Group\\"},
+           {"Shortcut1", "App,app.exe,{ProgramGroup}\\Sub,,,"}});
+  ASSERT_TRUE(Validate());
+  EXPECT_EQ(state.installInfo.Read("Shortcut", "Shortcut1"),
+            "App,{InstallDir}\\app.exe,{ProgramMenu}\\Demo Group\\Sub,,,");
+  std::string ignored;
+  EXPECT_FALSE(state.installInfo.Find("Shortcut", "ProgramGroupName", &ignored));
+  DeleteTemporaryFiles(&state);
+}
+
+TEST_F(BuildFixture, AcceptedGroupNameGoesIntoTheStoreAtOnce) {
+  SetKeys({{"Shortcut", "1"}, {"Shortcut1", "App,app.exe,{ProgramGroup},,,"}});
+  host.answers = {true};
+  ASSERT_TRUE(Validate());
+  EXPECT_EQ(project.keys["ProgramGroupName"], "Demo");
+  EXPECT_EQ(state.installInfo.Read("Shortcut", "ProgramGroupName"), "Demo");
+  DeleteTemporaryFiles(&state);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace cg
