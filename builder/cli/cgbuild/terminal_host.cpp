@@ -98,7 +98,8 @@ void TerminalHost::ShowStatus(const std::string& text) {
 
 void TerminalHost::ShowCurrentItem(const std::string& text) {
   item_ = text;
-  DrawProgress(false);
+  // An empty item after a status line only clears the item: no new bar.
+  if (!text.empty() || lineOpen_) DrawProgress(false);
 }
 
 void TerminalHost::WorkTotal(uint32_t total) {
