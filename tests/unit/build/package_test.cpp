@@ -212,6 +212,22 @@ TEST_F(PackageTest, SplitPackageTotalsInTheReport) {
   EXPECT_TRUE(scratch.Exists("out/setup.001"));
 }
 
+TEST_F(PackageTest, MoreThan255VolumesAreRefusedAndLeaveNothing) {
+  std::string noise(26 << 20, '\0');
+  uint64_t seed = 99;
+  for (char& c : noise) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    c = static_cast<char>(seed >> 56);
+  }
+  scratch.WriteFile("src\\noise.bin", noise);
+  SetKeys({{"VolumeSize", "100000"}});
+  EXPECT_EQ(Build(), BuildOutcome::kFailed);
+  EXPECT_EQ(host.events.back(),
+            "error: 설치화일의 볼륨이 255개를 넘습니다. 설치화일의 볼륨 크기를 더 크게 "
+            "지정하세요.\n\n설치화일 만들기를 중단합니다.");
+  ExpectNothingLeft();
+}
+
 // Sparse files stand for very large ones without taking disk space.
 void MakeSparse(const std::string& host, uint64_t size) {
   FILE* file = fopen(host.c_str(), "wb");
