@@ -153,6 +153,33 @@ INSTANTIATE_TEST_SUITE_P(Modes, CgbuildAnswerTest,
                                            AnswerCase{"NoTerminalMeansNo", {}, 1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// On a terminal the question is asked; the answer comes from the keyboard.
+struct TypedCase {
+  const char* name;
+  const char* typed;
+  int status;
+};
+
+class CgbuildTerminalTest : public CgbuildTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(CgbuildTerminalTest, AsksOnATerminal) {
+  if (system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "no script(1)";
+  Set("OutputFolder", "");
+  std::string command = "(sleep 1; printf '" + std::string(GetParam().typed) +
+                        "\\n') | script -qec \"" + CG_CGBUILD + " --quiet --builder-dir " +
+                        scratch.Host("builder") + " " + scratch.Host("builder/CargoMkr.prj") +
+                        "\" /dev/null >/dev/null 2>&1";
+  int status = system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), GetParam().status);
+  EXPECT_EQ(Get("Project1", "OutputFolder").empty(), GetParam().status != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CgbuildTerminalTest,
+                         ::testing::Values(TypedCase{"Yes", "y", 0}, TypedCase{"No", "n", 1},
+                                           TypedCase{"EnterTakesNo", "", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CgbuildTest, RefusalNamesThePageAndTheSetting) {
   Set("SourceFolder", scratch.Path("missing"));
   ProgramRun run = RunCgbuild(Args({"--yes"}));
