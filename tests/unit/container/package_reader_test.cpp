@@ -35,7 +35,7 @@ class PackageReaderTest : public testing::Test {
   void TearDown() override { SetVolumePrompt(nullptr); }
 };
 
-// Reads every block in pieces of `piece` bytes and compares it with the spec.
+// Reads every block in pieces of `piece` bytes and compares it with what was written.
 void ExpectBlocks(const std::string& path, const std::vector<BlockSpec>& blocks, uint32_t piece) {
   PackageReader* r = OpenPackage(path.c_str(), kModuleSize);
   ASSERT_NE(nullptr, r);
