@@ -172,6 +172,11 @@ int main(int argc, char** argv) {
       Say("설치화일 만들기: 중단했습니다.");
       return kExitCancelled;
     case cg::BuildOutcome::kFailed:
+      // A folder that cannot be listed ends the window's build silently; a
+      // terminal still says that nothing was built.
+      if (!host.SaidAnything())
+        Say("설치화일 만들기: 설치할 화일을 찾거나 읽을 수 없습니다.\n\n설치화일 만들기를 "
+            "중단합니다.");
       break;
   }
   return kExitFailed;

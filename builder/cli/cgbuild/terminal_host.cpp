@@ -60,6 +60,7 @@ bool TerminalHost::Ask(MessageKind kind) {
 }
 
 bool TerminalHost::Message(MessageKind kind, const std::string& text, const std::string& caption) {
+  ++messages_;
   Say(caption + ": " + text);
   bool question = kind == MessageKind::kQuestion || kind == MessageKind::kWarningQuestion ||
                   kind == MessageKind::kPlainQuestion;

@@ -35,6 +35,8 @@ class TerminalHost : public BuildHost {
 
   // Ends the progress line, if one is shown.
   void EndProgress();
+  // Whether any message was shown (some failures are silent in the window).
+  bool SaidAnything() const { return messages_ > 0; }
 
  private:
   void Say(const std::string& systemText);
@@ -53,6 +55,7 @@ class TerminalHost : public BuildHost {
   bool lineOpen_ = false;
   int lastPermille_ = -1;
   std::string lastItem_;
+  int messages_ = 0;
 };
 
 // Installs the Ctrl+C handler that sets the cancel flag.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -197,6 +198,18 @@ TEST_F(CgbuildTest, ReadFailureWhileWritingIsStatusTwo) {
   EXPECT_NE(run.err.find(Utf8("화일을 읽는 중 오류가 발생했습니다.")), std::string::npos)
       << run.err;
   EXPECT_TRUE(Nothing("out"));
+}
+
+TEST_F(CgbuildTest, NameWithoutACodePage949FormStopsTheBuildWithAMessage) {
+  // A host folder name that no Windows path in code page 949 can hold.
+  ASSERT_EQ(mkdir(scratch.Host("app/sub\xF0\x9F\x98\x80").c_str(), 0755), 0);
+  ProgramRun run = RunCgbuild(Args({"--yes"}));
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_NE(run.err.find(Utf8("설치화일 만들기: 설치할 화일을 찾거나 읽을 수 없습니다.")),
+            std::string::npos)
+      << run.err;
+  EXPECT_TRUE(Nothing("out"));
+  EXPECT_TRUE(Nothing("temp"));
 }
 
 TEST_F(CgbuildTest, UnknownProjectIsRefused) {
