@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <algorithm>
+
 #include "builder/build/build_files.h"
 #include "builder/build/default_wizard_bitmap.h"
 #include "builder/build/package_build.h"
@@ -86,6 +88,33 @@ TEST_F(PackageTest, SimpleProjectBuildsAVerifiablePackage) {
   EXPECT_EQ(package.Find("Src\\readme.txt")->data, "read me\r\n");
   EXPECT_TRUE(scratch.Exists("out/setup.exe.txt"));
   EXPECT_FALSE(scratch.Exists("out/setup.001"));
+}
+
+TEST_F(PackageTest, DriveRootSourceShowsTheDriveInTheStatus) {
+  // A prefix whose drive D: is a folder of the scratch, Z: the root as usual.
+  scratch.MakeFolder("prefix\\dosdevices");
+  scratch.WriteFile("drive\\tool.dat", "tool");
+  ASSERT_EQ(symlink(scratch.Host("drive").c_str(), scratch.Host("prefix/dosdevices/d:").c_str()),
+            0);
+  ASSERT_EQ(symlink("/", scratch.Host("prefix/dosdevices/z:").c_str()), 0);
+  setenv("WINEPREFIX", scratch.Host("prefix").c_str(), 1);
+  SetKeys({{"SourceFolder", "D:"}});
+  BuildOutcome outcome = Build();
+  unsetenv("WINEPREFIX");
+  ASSERT_EQ(outcome, BuildOutcome::kBuilt) << ::testing::PrintToString(host.events);
+  EXPECT_NE(std::find(host.statuses.begin(), host.statuses.end(),
+                      "'D:' 드라이브의 내용을 압축하는 중입니다..."),
+            host.statuses.end());
+  PackageContents package = ReadPackage(Setup());
+  ASSERT_TRUE(package.ok);
+  EXPECT_EQ(package.Names(), (std::vector<std::string>{"CGII", "CGWB", "Src\\tool.dat"}));
+}
+
+TEST_F(PackageTest, FolderSourceShowsItsLastName) {
+  ASSERT_EQ(Build(), BuildOutcome::kBuilt);
+  EXPECT_NE(std::find(host.statuses.begin(), host.statuses.end(),
+                      "'src' 폴더의 내용을 압축하는 중입니다..."),
+            host.statuses.end());
 }
 
 TEST_F(PackageTest, InstallInformationOfAPlainProject) {
