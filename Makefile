@@ -45,7 +45,7 @@ demo: all
 	@echo "package: $(abspath $(DEMO))/sample-app.exe"
 	@echo "report:  $(abspath $(DEMO))/sample-app.exe.txt"
 
-# cgbuild against tar | gzip -6 and makensis on the same folders.
+# cgbuild against tar | gzip -6 on the same folders.
 bench: all
 	@bench/run-bench $(BUILD_ROOT)
 
