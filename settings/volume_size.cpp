@@ -50,7 +50,7 @@ uint32_t ParseVolumeSize(const char* text) {
   if (CompareNoCase(trimmed, kVolumeChoice12M) == 0) return kVolumeBytes12M;
   if (CompareNoCase(trimmed, kVolumeChoice144M) == 0) return kVolumeBytes144M;
   if (CompareNoCase(trimmed, kVolumeChoice288M) == 0) return kVolumeBytes288M;
-  if (CompareNoCase(trimmed, kVolumeChoiceSingle) == 0) return kSingleVolume;
+  if (CompareNoCase(trimmed, kVolumeChoiceSingle) == 0) return kSingleVolumeBytes;
 
   unsigned numberLength = DecimalNumberLength(trimmed);
   if (numberLength == 0) return 0;

@@ -16,13 +16,14 @@ constexpr char kVolumeChoiceSingle[] = "단일 볼륨";
 constexpr uint32_t kVolumeBytes12M = 1213952;
 constexpr uint32_t kVolumeBytes144M = 1457664;
 constexpr uint32_t kVolumeBytes288M = 2915328;
-// The volume size of a package in one volume of any size.
-constexpr uint32_t kSingleVolume = 0xFFFFFFFF;
+// The volume size of a package in one volume of any size (the same mark the
+// package header carries).
+constexpr uint32_t kSingleVolumeBytes = 0xFFFFFFFF;
 // No volume may be smaller: the setup runtime alone fills this much.
 constexpr uint32_t kMinimumVolumeBytes = 65536;
 
 // Bytes per volume for a stored volume size, after trimming spaces, tabs and
-// backslashes: kSingleVolume for the single-volume choice, the floppy sizes
+// backslashes: kSingleVolumeBytes for the single-volume choice, the floppy sizes
 // for their choices (any letter case), otherwise a single-precision decimal
 // number with an optional suffix whose first letter K or M multiplies by 1,024
 // or 1,048,576 (other suffixes are ignored; blanks may stand between),
