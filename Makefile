@@ -49,5 +49,11 @@ demo: all
 bench: all
 	@bench/run-bench $(BUILD_ROOT)
 
+# Screenshots of the programs' windows under Xvfb into docs/screenshots/:
+# every take_screenshots.sh under tests/ is run against this build root.
+screenshots: win
+	@for script in $$(find tests -name take_screenshots.sh | sort); do \
+	  echo "screenshots: $$script"; bash $$script $(BUILD_ROOT) || exit 1; done
+
 clean:
 	rm -rf $(BUILD_ROOT)
