@@ -43,9 +43,8 @@ void DrawPercent(HDC dc, const RECT& all, const RECT& part, const char* text, in
   DeleteObject(clip);
 }
 
-void Paint(HWND bar) {
-  PAINTSTRUCT paint;
-  HDC screen = BeginPaint(bar, &paint);
+// Draws the whole bar into target.
+void Draw(HWND bar, HDC screen) {
   RECT all;
   GetClientRect(bar, &all);
   int width = all.right;
@@ -74,7 +73,6 @@ void Paint(HWND bar) {
   SelectObject(dc, oldBitmap);
   DeleteObject(bitmap);
   DeleteDC(dc);
-  EndPaint(bar, &paint);
 }
 
 LRESULT CALLBACK ProgressBarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -84,8 +82,15 @@ LRESULT CALLBACK ProgressBarProc(HWND bar, UINT message, WPARAM wParam, LPARAM l
       return 0;
     case WM_ERASEBKGND:
       return 1;
-    case WM_PAINT:
-      Paint(bar);
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(bar, &paint);
+      Draw(bar, dc);
+      EndPaint(bar, &paint);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      Draw(bar, reinterpret_cast<HDC>(wParam));
       return 0;
     default:
       return DefWindowProcA(bar, message, wParam, lParam);

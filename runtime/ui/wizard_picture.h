@@ -17,9 +17,9 @@ const int kPictureFrameId = 1008;
 void SetWizardPicture(const uint8_t* bmpFile, uint32_t length);
 
 // Draws the picture at its natural size in page's frame, inset by one pixel:
-// centred when smaller, its central part when larger. Nothing is drawn
-// without a picture, without a frame, or when the picture's headers do not
-// fit its length.
-void PaintWizardPicture(HWND page);
+// centred when smaller, its central part when larger, on dc (the page's
+// paint DC, in page client coordinates). Nothing is drawn without a picture,
+// without a frame, or when the picture's headers do not fit its length.
+void PaintWizardPicture(HWND page, HDC dc);
 
 }  // namespace cg

@@ -102,7 +102,7 @@ void SetWizardPicture(const uint8_t* bmpFile, uint32_t length) {
   pictureLength = length;
 }
 
-void PaintWizardPicture(HWND page) {
+void PaintWizardPicture(HWND page, HDC dc) {
   PictureLayout layout;
   if (!Layout(picture, pictureLength, &layout)) return;
   HWND frame = GetDlgItem(page, kPictureFrameId);
@@ -120,7 +120,6 @@ void PaintWizardPicture(HWND page) {
   // top-down pictures too.
   LONG sourceY = layout.height - skipY - height;
 
-  HDC dc = GetDC(page);
   HPALETTE palette = MakePalette(layout);
   HPALETTE previous = NULL;
   if (palette != NULL) {
@@ -133,7 +132,6 @@ void PaintWizardPicture(HWND page) {
     SelectPalette(dc, previous, FALSE);
     DeleteObject(palette);
   }
-  ReleaseDC(page, dc);
 }
 
 }  // namespace cg

@@ -1,5 +1,4 @@
-// The percentage bar painted on the Xvfb screen under Wine and read back
-// pixel by pixel.
+// The percentage bar painted under Wine and read back pixel by pixel.
 #include "runtime/ui/progress_bar.h"
 
 #include <gtest/gtest.h>
@@ -23,22 +22,25 @@ class ProgressBarTest : public ::testing::Test {
   }
   void TearDown() override { DestroyWindow(page_); }
 
-  // The bar's client area as the screen shows it, row by row.
+  // The bar's client area as it paints itself, row by row: drawn through
+  // WM_PRINTCLIENT into memory, so no other window on the display matters.
   std::vector<COLORREF> Capture(int* width, int* height) {
-    UpdateWindow(bar_);
-    Sleep(100);
     RECT client;
     GetClientRect(bar_, &client);
     *width = client.right;
     *height = client.bottom;
-    POINT origin = {0, 0};
-    ClientToScreen(bar_, &origin);
     HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, *width, *height);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    SendMessageA(bar_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
     std::vector<COLORREF> pixels;
     for (int y = 0; y < *height; ++y) {
-      for (int x = 0; x < *width; ++x)
-        pixels.push_back(GetPixel(screen, origin.x + x, origin.y + y));
+      for (int x = 0; x < *width; ++x) pixels.push_back(GetPixel(dc, x, y));
     }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
     ReleaseDC(nullptr, screen);
     return pixels;
   }

@@ -1,5 +1,5 @@
-// The wizard picture drawn into a page's frame on the Xvfb screen under
-// Wine, read back pixel by pixel.
+// The wizard picture drawn into a page's frame under Wine, read back pixel
+// by pixel from the page's client area drawn in memory.
 #include "runtime/ui/wizard_picture.h"
 
 #include <gtest/gtest.h>
@@ -59,18 +59,6 @@ std::vector<uint8_t> MakeBmp(int width, int height, int bitCount, bool topDown =
   return file;
 }
 
-LRESULT CALLBACK PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_ERASEBKGND) {
-    RECT all;
-    GetClientRect(window, &all);
-    HBRUSH brush = CreateSolidBrush(kPageColour);
-    FillRect(reinterpret_cast<HDC>(wParam), &all, brush);
-    DeleteObject(brush);
-    return 1;
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
-}
-
 class WizardPictureTest : public ::testing::Test {
  protected:
   // The frame covers page pixels 10..89 by 10..69; inset by one pixel the
@@ -78,39 +66,43 @@ class WizardPictureTest : public ::testing::Test {
   static const int kInnerLeft = 11, kInnerTop = 11, kInnerWidth = 78, kInnerHeight = 58;
 
   void SetUp() override {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = PageProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "cg_test_page";
-    RegisterClassA(&windowClass);
-    page_ = CreateWindowExA(WS_EX_TOPMOST, "cg_test_page", "", WS_POPUP | WS_VISIBLE, 0, 0, 200,
-                            120, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    page_ = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 200, 120, nullptr, nullptr,
+                            GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(page_, nullptr);
-    // An invisible frame, so only the picture paints inside it.
-    HWND frame = CreateWindowExA(0, "STATIC", "", WS_CHILD, 10, 10, 80, 60, page_,
+    HWND frame = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 10, 10, 80, 60, page_,
                                  reinterpret_cast<HMENU>(kPictureFrameId),
                                  GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(frame, nullptr);
-    UpdateWindow(page_);
+    HDC screen = GetDC(nullptr);
+    dc_ = CreateCompatibleDC(screen);
+    bitmap_ = CreateCompatibleBitmap(screen, 200, 120);
+    ReleaseDC(nullptr, screen);
+    old_ = SelectObject(dc_, bitmap_);
   }
   void TearDown() override {
     SetWizardPicture(nullptr, 0);
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
     DestroyWindow(page_);
   }
 
-  COLORREF At(int x, int y) {
-    HDC dc = GetDC(page_);
-    COLORREF c = GetPixel(dc, x, y);
-    ReleaseDC(page_, dc);
-    return c;
-  }
+  COLORREF At(int x, int y) { return GetPixel(dc_, x, y); }
 
+  // The page's client area in kPageColour, then the picture over it.
   void Paint(const std::vector<uint8_t>& bmp) {
+    RECT all = {0, 0, 200, 120};
+    HBRUSH brush = CreateSolidBrush(kPageColour);
+    FillRect(dc_, &all, brush);
+    DeleteObject(brush);
     SetWizardPicture(bmp.data(), static_cast<uint32_t>(bmp.size()));
-    PaintWizardPicture(page_);
+    PaintWizardPicture(page_, dc_);
     GdiFlush();
   }
 
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
   HWND page_ = nullptr;
 };
 
@@ -122,8 +114,6 @@ struct CentreCase {
 TEST_F(WizardPictureTest, CentresASmallerPicture) {
   const CentreCase cases[] = {{40, 30, 24, false}, {40, 30, 24, true}, {16, 16, 8, false}};
   for (const CentreCase& c : cases) {
-    InvalidateRect(page_, nullptr, TRUE);
-    UpdateWindow(page_);
     Paint(MakeBmp(c.width, c.height, c.bitCount, c.topDown));
     int left = kInnerLeft + (kInnerWidth - c.width) / 2;
     int top = kInnerTop + (kInnerHeight - c.height) / 2;
@@ -144,8 +134,6 @@ TEST_F(WizardPictureTest, CentresASmallerPicture) {
 // frame.
 TEST_F(WizardPictureTest, ShowsTheMiddleOfALargerPicture) {
   for (bool topDown : {false, true}) {
-    InvalidateRect(page_, nullptr, TRUE);
-    UpdateWindow(page_);
     // An odd height: the rows cut above and below differ by one.
     Paint(MakeBmp(200, 101, 24, topDown));
     int skipX = (200 - kInnerWidth) / 2;
@@ -180,15 +168,18 @@ TEST_F(WizardPictureTest, IgnoresAPictureWhoseHeadersDoNotFit) {
   oddDepth[28] = 7;
   bad.push_back(oddDepth);
   for (size_t i = 0; i < bad.size(); ++i) {
-    InvalidateRect(page_, nullptr, TRUE);
-    UpdateWindow(page_);
     Paint(bad[i]);
     EXPECT_EQ(At(kInnerLeft + kInnerWidth / 2, kInnerTop + kInnerHeight / 2), kPageColour)
         << "case " << i;
   }
   // No picture at all: nothing drawn either.
+  Paint(good);
   SetWizardPicture(nullptr, 0);
-  PaintWizardPicture(page_);
+  RECT all = {0, 0, 200, 120};
+  HBRUSH brush = CreateSolidBrush(kPageColour);
+  FillRect(dc_, &all, brush);
+  DeleteObject(brush);
+  PaintWizardPicture(page_, dc_);
   EXPECT_EQ(At(kInnerLeft + kInnerWidth / 2, kInnerTop + kInnerHeight / 2), kPageColour);
 }
 
