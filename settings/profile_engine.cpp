@@ -120,6 +120,18 @@ class ProfileText {
     return last == '\r' ? "\r" : "";
   }
 
+  // The line break of a line written at pos. Where no line feed follows,
+  // lines may be parted by carriage returns alone; a line feed written after
+  // such lines would join them into one, so there a new line ends in a
+  // carriage return too.
+  std::string BreakAt(size_t pos) const {
+    if (bytes_.find('\n', pos) != std::string::npos) return "\r\n";
+    size_t feed = pos == 0 ? std::string::npos : bytes_.rfind('\n', pos - 1);
+    size_t tail = feed == std::string::npos ? 0 : feed + 1;
+    bool carriageReturns = pos > tail && memchr(bytes_.data() + tail, '\r', pos - tail) != nullptr;
+    return carriageReturns ? "\r" : "\r\n";
+  }
+
   bool EndsWithLineBreak() const {
     return bytes_.empty() || bytes_.back() == '\n' || bytes_.back() == '\r';
   }
@@ -276,15 +288,16 @@ int EnginePutString(const char* section, const char* key, const char* value, con
   std::string newValue(valueText.text, valueText.size);
   std::string keyText(keyName.text, keyName.size);
   if (header == kNone) {
-    std::string added = text.EndsWithLineBreak() ? "" : "\r\n";
-    added += "[" + std::string(sectionName.text, sectionName.size) + "]\r\n";
-    added += keyText + "=" + newValue + "\r\n";
+    std::string lineBreak = text.BreakAt(updated.size());
+    std::string added = text.EndsWithLineBreak() ? "" : lineBreak;
+    added += "[" + std::string(sectionName.text, sectionName.size) + "]" + lineBreak;
+    added += keyText + "=" + newValue + lineBreak;
     updated += added;
   } else if (entry != kNone) {
     const Line& line = lines[entry];
     if (line.hasValue && text.Text(line.value) == newValue) return 1;
     std::string lineBreak = text.LineBreak(entry);
-    if (lineBreak.empty()) lineBreak = "\r\n";
+    if (lineBreak.empty()) lineBreak = text.BreakAt(line.next);
     // The key keeps the spelling it has in the file.
     updated.replace(line.start, line.next - line.start,
                     text.Text(line.name) + "=" + newValue + lineBreak);
@@ -296,8 +309,9 @@ int EnginePutString(const char* section, const char* key, const char* value, con
     for (size_t i = header + 1; i < end; ++i) {
       if (lines[i].kind != LineKind::kBlank) last = i;
     }
-    std::string added = text.LineBreak(last).empty() ? "\r\n" : "";
-    added += keyText + "=" + newValue + "\r\n";
+    std::string lineBreak = text.BreakAt(lines[last].next);
+    std::string added = text.LineBreak(last).empty() ? lineBreak : "";
+    added += keyText + "=" + newValue + lineBreak;
     updated.insert(lines[last].next, added);
   }
   return StoreProfileBytes(file, updated);

@@ -240,24 +240,36 @@ TEST_P(ProfileLayoutTest, OnlyTheWrittenLineChanges) {
     DeleteKey(c.section, c.key, file.c_str());
   }
   EXPECT_EQ(scratch.Read("hand.ini"), c.after);
+  char out[260];
+  EXPECT_EQ(ReadText(c.section, c.key, "", out, sizeof out, file.c_str()), c.value != nullptr);
+  EXPECT_STREQ(out, c.value != nullptr ? c.value : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, ProfileLayoutTest,
-    ::testing::Values(LayoutCase{"NewKeyBeforeTheBlankLinesEndingItsSection",
-                                 "; top\r\n\r\n[A]\r\na=1\r\n\r\n\r\n[B]\r\nb=2\r\n", "A", "n", "x",
-                                 "; top\r\n\r\n[A]\r\na=1\r\nn=x\r\n\r\n\r\n[B]\r\nb=2\r\n"},
-                      LayoutCase{"NewKeyIntoASectionWithOnlyItsHeader", "[A]\r\n\r\n[B]\r\n", "A",
-                                 "n", "x", "[A]\r\nn=x\r\n\r\n[B]\r\n"},
-                      LayoutCase{"ReplacedValueKeepsTheKeySpellingAndLineEnd",
-                                 "[A]\n  Key  =  old  \nz=1\n", "a", "KEY", "new",
-                                 "[A]\nKey=new\nz=1\n"},
-                      LayoutCase{"SameValueLeavesOddSpacingAlone", "[A]\r\n  k  =  same  \r\n", "A",
-                                 "k", "same", "[A]\r\n  k  =  same  \r\n"},
-                      LayoutCase{"RemovedKeyTakesOnlyItsLine", "[A]\r\n;note\r\nk=1\r\n\r\nj=2\r\n",
-                                 "A", "k", nullptr, "[A]\r\n;note\r\n\r\nj=2\r\n"},
-                      LayoutCase{"KeyWithoutEqualsTakesAValue", "[A]\r\nbare\r\n", "A", "bare", "v",
-                                 "[A]\r\nbare=v\r\n"}),
+    ::testing::Values(
+        LayoutCase{"NewKeyBeforeTheBlankLinesEndingItsSection",
+                   "; top\r\n\r\n[A]\r\na=1\r\n\r\n\r\n[B]\r\nb=2\r\n", "A", "n", "x",
+                   "; top\r\n\r\n[A]\r\na=1\r\nn=x\r\n\r\n\r\n[B]\r\nb=2\r\n"},
+        LayoutCase{"NewKeyIntoASectionWithOnlyItsHeader", "[A]\r\n\r\n[B]\r\n", "A", "n", "x",
+                   "[A]\r\nn=x\r\n\r\n[B]\r\n"},
+        LayoutCase{"ReplacedValueKeepsTheKeySpellingAndLineEnd", "[A]\n  Key  =  old  \nz=1\n", "a",
+                   "KEY", "new", "[A]\nKey=new\nz=1\n"},
+        LayoutCase{"SameValueLeavesOddSpacingAlone", "[A]\r\n  k  =  same  \r\n", "A", "k", "same",
+                   "[A]\r\n  k  =  same  \r\n"},
+        LayoutCase{"RemovedKeyTakesOnlyItsLine", "[A]\r\n;note\r\nk=1\r\n\r\nj=2\r\n", "A", "k",
+                   nullptr, "[A]\r\n;note\r\n\r\nj=2\r\n"},
+        LayoutCase{"KeyWithoutEqualsTakesAValue", "[A]\r\nbare\r\n", "A", "bare", "v",
+                   "[A]\r\nbare=v\r\n"},
+        // Where no line feed follows, a line feed written would join the
+        // lines parted by carriage returns alone into one.
+        LayoutCase{"NewSectionAfterCarriageReturnLines", "junk\r[A]\ra=1\r", "B", "k", "v",
+                   "junk\r[A]\ra=1\r[B]\rk=v\r"},
+        LayoutCase{"NewKeyAfterCarriageReturnLines", "[A]\ra=1", "A", "n", "x", "[A]\ra=1\rn=x\r"},
+        LayoutCase{"ReplacedLastLineAfterCarriageReturnLines", "[A]\ra=1", "A", "a", "2",
+                   "[A]\ra=2\r"},
+        LayoutCase{"NewKeyAfterALastLineWithoutBreak", "[A]\na=1", "A", "n", "x",
+                   "[A]\na=1\r\nn=x\r\n"}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
