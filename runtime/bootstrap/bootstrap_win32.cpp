@@ -5,7 +5,7 @@
 
 #include "container/format.h"
 #include "platform/path_rules.h"
-#include "runtime/paths/file_tests.h"
+#include "platform/file_system.h"
 #include "runtime/rules/bounded_copy.h"
 #include "runtime/process/run_program.h"
 #include "runtime/texts/english_messages.h"

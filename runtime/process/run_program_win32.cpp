@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "platform/path_rules.h"
-#include "runtime/paths/file_tests.h"
+#include "platform/file_system.h"
 #include "runtime/rules/bounded_copy.h"
 
 namespace cg {

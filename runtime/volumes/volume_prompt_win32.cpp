@@ -5,7 +5,7 @@
 
 #include "platform/drive_type.h"
 #include "platform/path_rules.h"
-#include "runtime/paths/file_tests.h"
+#include "platform/file_system.h"
 #include "runtime/rules/bounded_copy.h"
 #include "runtime/session/run_state.h"
 #include "runtime/texts/package_messages.h"
