@@ -69,6 +69,27 @@ void CheckSplit(const char* record, unsigned limit, bool fromRight, int fieldCou
   }
 }
 
+// A plain decimal number (blanks around it allowed) is read as the C
+// library reads it, and accepted exactly when it fits in 32 bits.
+void CheckDword(const char* text) {
+  cg::DwordValue dword = cg::ParseDwordValue(text);
+  std::string t = text;
+  size_t begin = t.find_first_not_of(" \t");
+  size_t end = t.find_last_not_of(" \t");
+  if (begin == std::string::npos) {
+    if (dword.ok) Fail("number in a blank text");
+    return;
+  }
+  std::string digits = t.substr(begin, end - begin + 1);
+  if (digits.empty() || digits.size() > 12 ||
+      digits.find_first_not_of("0123456789") != std::string::npos) {
+    return;
+  }
+  unsigned long long expected = strtoull(digits.c_str(), nullptr, 10);
+  if (dword.ok != (expected <= 0xFFFFFFFFull)) Fail("decimal number accepted otherwise");
+  if (dword.ok && dword.value != expected) Fail("decimal number read otherwise");
+}
+
 void InstallRecords(const uint8_t* data, size_t size, unsigned which) {
   switch (which % 4) {
     case 0: {
@@ -101,8 +122,7 @@ void InstallRecords(const uint8_t* data, size_t size, unsigned which) {
       if (out.rootCode < -1 || out.rootCode > 3) Fail("root code out of range");
       CheckSplit(r.data(), cg::kRegistryRecordSize - 1, false, 7);
       // The value texts of DWORD and binary items.
-      cg::DwordValue dword = cg::ParseDwordValue(out.value);
-      if (dword.ok != 0 && dword.ok != 1) Fail("dword result");
+      CheckDword(out.value);
       cg::BinaryValue binary = cg::ParseBinaryValue(out.value);
       if (binary.size > cg::kBinaryValueSize) Fail("binary value too long");
       break;
@@ -287,6 +307,12 @@ void FolderWords(const uint8_t* data, size_t size) {
     cg::WordExpansion result = shell ? cg::ExpandShellFolderWords(text.data(), bufferSize, values)
                                      : cg::ExpandFolderWords(text.data(), bufferSize, values);
     if (memchr(text.data(), 0, bufferSize) == nullptr) Fail("expansion unterminated");
+    // A text without braces holds no word and stays as it was.
+    std::string original(reinterpret_cast<const char*>(data + pos), length);
+    original = original.c_str();
+    if (original.find('{') == std::string::npos && (original != text.data() || result.cut)) {
+      Fail("text without words changed");
+    }
     if (result.cut != 0 && result.cut != 1) Fail("expansion cut flag");
   }
 }
