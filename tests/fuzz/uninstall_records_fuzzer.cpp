@@ -204,6 +204,106 @@ void UninstallEntries(const uint8_t* data, size_t size, unsigned which) {
   }
 }
 
+// Texts of an entry taken from the input: up to 259 bytes each, no zero
+// byte; commas only where the entry's form can carry them.
+struct TextTaker {
+  const uint8_t* data;
+  size_t size;
+  size_t pos;
+  std::string Take(bool commas) {
+    size_t length = pos < size ? data[pos++] : 0;
+    std::string text;
+    while (length-- > 0 && pos < size) {
+      char c = static_cast<char>(data[pos++]);
+      if (c != '\0' && (commas || c != ',')) text += c;
+    }
+    return text;
+  }
+  int Number() { return pos < size ? static_cast<int8_t>(data[pos++]) : 0; }
+};
+
+// What the installer writes, the uninstaller reads back whole.
+void FormattedEntries(const uint8_t* data, size_t size, unsigned which) {
+  TextTaker in = {data, size, 0};
+  char text[cg::kThreeFieldEntrySize];
+  switch (which % 5) {
+    case 0: {
+      std::string path = in.Take(true);
+      cg::MiscFileEntry e;
+      cg::CopyBounded(e.path, cg::kTextSize, path.c_str());
+      e.uninstallCode = in.Number();
+      int flags = in.Number();
+      e.shared = flags & 1;
+      e.serverRegistered = (flags >> 1) & 1;
+      e.typeLibraryRegistered = (flags >> 2) & 1;
+      e.replacedExisting = (flags >> 3) & 1;
+      if (!cg::FormatMiscFileEntry(e, text, cg::kMiscFileEntrySize)) break;
+      cg::MiscFileEntry back;
+      if (!cg::ParseMiscFileEntry(text, &back) || strcmp(back.path, e.path) != 0 ||
+          back.uninstallCode != e.uninstallCode || back.shared != e.shared ||
+          back.serverRegistered != e.serverRegistered ||
+          back.typeLibraryRegistered != e.typeLibraryRegistered ||
+          back.replacedExisting != e.replacedExisting) {
+        Fail("formatted other file entry reads back otherwise");
+      }
+      break;
+    }
+    case 1: {
+      int root = in.Number() & 3;
+      std::string subkey = in.Take(true);
+      if (!cg::FormatRegistrySubKeyEntry(root, subkey.c_str(), text,
+                                         cg::kRegistrySubKeyEntrySize)) {
+        break;
+      }
+      cg::RegistrySubKeyEntry back;
+      if (!cg::ParseRegistrySubKeyEntry(text, &back) || back.rootCode != root ||
+          subkey != back.subkey) {
+        Fail("formatted subkey entry reads back otherwise");
+      }
+      break;
+    }
+    case 2: {
+      const char* roots[] = {"0", "1", "2", "3"};
+      int root = in.Number() & 3;
+      std::string subkey = in.Take(false), name = in.Take(true);
+      if (!cg::FormatRegistryValueEntry(roots[root], subkey.c_str(), name.c_str(), text,
+                                        cg::kThreeFieldEntrySize)) {
+        break;
+      }
+      cg::RegistryValueEntry back;
+      if (!cg::ParseRegistryValueEntry(text, &back) || back.rootCode != root ||
+          subkey != back.subkey || name != back.valueName) {
+        Fail("formatted value entry reads back otherwise");
+      }
+      break;
+    }
+    case 3: {
+      std::string file = in.Take(true);
+      int keep = in.Number() & 1;
+      if (!cg::FormatIniFileEntry(file.c_str(), keep, text, cg::kPlainEntrySize)) break;
+      cg::IniFileEntry back;
+      if (!cg::ParseIniFileEntry(text, &back) || file != back.file ||
+          back.keepAtUninstall != keep) {
+        Fail("formatted ini file entry reads back otherwise");
+      }
+      break;
+    }
+    case 4: {
+      std::string file = in.Take(false), section = in.Take(false), key = in.Take(true);
+      if (!cg::FormatIniKeyEntry(file.c_str(), section.c_str(), key.c_str(), text,
+                                 cg::kThreeFieldEntrySize)) {
+        break;
+      }
+      cg::IniKeyEntry back;
+      if (!cg::ParseIniKeyEntry(text, &back) || file != back.file || section != back.section ||
+          key != back.key) {
+        Fail("formatted ini key entry reads back otherwise");
+      }
+      break;
+    }
+  }
+}
+
 void Head(const uint8_t* data, size_t size) {
   // Often the signature itself, so that the title is reached.
   std::vector<unsigned char> bytes(data, data + size);
@@ -360,6 +460,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     case 1:
       UninstallEntries(data, size, which / 6);
+      FormattedEntries(data, size, which / 6);
       break;
     case 2:
       Head(data, size);
