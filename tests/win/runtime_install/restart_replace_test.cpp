@@ -10,15 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
+#include "tests/win/runtime_install/pending_renames.h"
 #include "tests/win/runtime_install/scratch_folder.h"
 
 namespace cg {
 namespace {
-
-const char kSessionManager[] = "System\\CurrentControlSet\\Control\\Session Manager";
-const char kPending[] = "PendingFileRenameOperations";
 
 std::string ShortName(const std::string& path) {
   char out[MAX_PATH] = "";
@@ -31,67 +28,12 @@ TEST(RestartFamilyTest, WineIsOfTheNtFamilyWithAdministratorRights) {
   EXPECT_EQ(IsUserAnAdmin() ? 1 : 0, HasAdministratorRights());
 }
 
-// Keeps the pending operations of the prefix as they were before the test.
 class PendingRenameTest : public ::testing::Test {
  protected:
   ScratchFolder folder_{"cg 재시작"};
-  bool hadValue_ = false;
-  std::vector<BYTE> saved_;
-
-  void SetUp() override {
-    HKEY key;
-    ASSERT_EQ(ERROR_SUCCESS,
-              RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSessionManager, 0, KEY_QUERY_VALUE, &key));
-    DWORD size = 0;
-    hadValue_ = RegQueryValueExA(key, kPending, nullptr, nullptr, nullptr, &size) == 0;
-    if (hadValue_) {
-      saved_.resize(size);
-      RegQueryValueExA(key, kPending, nullptr, nullptr, saved_.data(), &size);
-    }
-    RegCloseKey(key);
-  }
-  void TearDown() override {
-    HKEY key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSessionManager, 0, KEY_SET_VALUE, &key)) return;
-    if (hadValue_)
-      RegSetValueExA(key, kPending, 0, REG_MULTI_SZ, saved_.data(),
-                     static_cast<DWORD>(saved_.size()));
-    else
-      RegDeleteValueA(key, kPending);
-    RegCloseKey(key);
-  }
-
-  // The strings of the value, in pairs of source and target.
-  std::vector<std::string> Pending() {
-    std::vector<std::string> strings;
-    HKEY key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSessionManager, 0, KEY_QUERY_VALUE, &key))
-      return strings;
-    DWORD size = 0;
-    if (RegQueryValueExA(key, kPending, nullptr, nullptr, nullptr, &size) == 0) {
-      std::vector<char> data(size + 2, 0);
-      RegQueryValueExA(key, kPending, nullptr, nullptr, reinterpret_cast<BYTE*>(data.data()),
-                       &size);
-      // Pairs may hold an empty target, so the list is read by count, not
-      // up to the first empty string.
-      size_t at = 0;
-      while (at < size) {
-        std::string s = data.data() + at;
-        strings.push_back(s);
-        at += s.size() + 1;
-      }
-    }
-    RegCloseKey(key);
-    return strings;
-  }
-
+  PendingRenames pending_;
   bool HasPair(const std::string& source, const std::string& target) {
-    std::vector<std::string> s = Pending();
-    for (size_t i = 0; i + 1 < s.size(); ++i)
-      if (_stricmp(s[i].c_str(), source.c_str()) == 0 &&
-          _stricmp(s[i + 1].c_str(), target.c_str()) == 0)
-        return true;
-    return false;
+    return pending_.HasPair(source, target);
   }
 };
 
