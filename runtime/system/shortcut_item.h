@@ -17,4 +17,13 @@ namespace cg {
 int InstallShortcutItem(const ShortcutRecord& item, const FolderValues& values,
                         const ChangeLog& log);
 
+// The uninstall shortcut of [Uninstall] UninstallShortcutName ("location,
+// name"): its location handled as above, the link starting the runtime copy
+// with "-U" and the uninstall information path, with the runtime's uninstall
+// icon. 1 when saved; 0 when the text has no comma, the name is blank, a
+// path does not fit or the shell failed.
+int InstallUninstallShortcut(const char* shortcutName, const char* runtimeCopy,
+                             const char* uninstallInfoPath, const FolderValues& values,
+                             const ChangeLog& log);
+
 }  // namespace cg

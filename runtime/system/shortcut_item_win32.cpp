@@ -17,6 +17,17 @@ void NoteShellFolders(const char* location, const FolderValues& values, const Ch
   }
 }
 
+// Notes the location's levels, expands its shell folder words and makes
+// its missing folders (the shell's own folders are never noted).
+void PrepareLocation(const char* field, const FolderValues& values, const ChangeLog& log,
+                     char* location) {
+  NoteShellFolders(field, values, log);
+  CopyBounded(location, kTextSize, field);
+  RemoveTrailingBackslashes(location);
+  ExpandShellFolderWords(location, kTextSize, values);
+  CreateFolders(location, nullptr, nullptr);
+}
+
 void Expanded(const char* field, const FolderValues& values, char* out) {
   CopyBounded(out, kTextSize, field);
   ExpandFolderWords(out, kTextSize, values);
@@ -26,12 +37,8 @@ void Expanded(const char* field, const FolderValues& values, char* out) {
 
 int InstallShortcutItem(const ShortcutRecord& item, const FolderValues& values,
                         const ChangeLog& log) {
-  NoteShellFolders(item.location, values, log);
-
   char location[kTextSize];
-  CopyBounded(location, sizeof location, item.location);
-  RemoveTrailingBackslashes(location);
-  ExpandShellFolderWords(location, sizeof location, values);
+  PrepareLocation(item.location, values, log, location);
   char target[kTextSize];
   char workingFolder[kTextSize];
   char iconFile[kTextSize];
@@ -41,13 +48,32 @@ int InstallShortcutItem(const ShortcutRecord& item, const FolderValues& values,
   Expanded(item.iconFile, values, iconFile);
   Expanded(item.arguments, values, arguments);
 
-  CreateFolders(location, nullptr, nullptr);
   char linkPath[kTextSize];
   if (!FormatLinkPath(location, item.name, ".LNK", linkPath, sizeof linkPath)) return 0;
   if (!CreateShellLink(linkPath, target, arguments, workingFolder, iconFile, 0)) return 0;
 
   // The shell writes a .PIF file instead for an MS-DOS program.
   if (!FileExists(linkPath)) FormatLinkPath(location, item.name, ".PIF", linkPath, sizeof linkPath);
+  NoteChange(log, UninstallList::kShortcut, linkPath);
+  return 1;
+}
+
+int InstallUninstallShortcut(const char* shortcutName, const char* runtimeCopy,
+                             const char* uninstallInfoPath, const FolderValues& values,
+                             const ChangeLog& log) {
+  char field[kTextSize];
+  char name[kTextSize];
+  if (!SplitUninstallShortcutName(shortcutName, field, name, kTextSize)) return 0;
+  char arguments[kTextSize];
+  CopyBounded(arguments, sizeof arguments, "-U");
+  if (!AppendBounded(arguments, sizeof arguments, uninstallInfoPath)) return 0;
+
+  char location[kTextSize];
+  PrepareLocation(field, values, log, location);
+  char linkPath[kTextSize];
+  if (!FormatLinkPath(location, name, ".LNK", linkPath, sizeof linkPath)) return 0;
+  // Icon 1 of the runtime is its uninstall icon.
+  if (!CreateShellLink(linkPath, runtimeCopy, arguments, "", runtimeCopy, 1)) return 0;
   NoteChange(log, UninstallList::kShortcut, linkPath);
   return 1;
 }

@@ -145,6 +145,36 @@ TEST_F(ShortcutItemTest, LinksThatCannotBeMadeFailAndNoteNoShortcut) {
   EXPECT_FALSE(FileExists((aFile + "\\Sub\\App.LNK").c_str()));
 }
 
+TEST_F(ShortcutItemTest, TheUninstallShortcutStartsTheCopyWithItsInformation) {
+  std::string copy = install_ + "\\app.exe";
+  std::string info = install_ + "\\CGU1A.inf";
+  ASSERT_EQ(1, InstallUninstallShortcut("{ProgramMenu}\\Group\\,Remove App", copy.c_str(),
+                                        info.c_str(), values_, changes_.Log()));
+  std::string link = programs_ + "\\Group\\Remove App.LNK";
+  LoadedLink loaded = LoadLink(link);
+  ASSERT_TRUE(loaded.loaded);
+  EXPECT_EQ(copy, loaded.target);
+  EXPECT_EQ("-U" + info, loaded.arguments);
+  EXPECT_EQ("", loaded.workingFolder);
+  EXPECT_EQ(copy, loaded.iconFile);
+  EXPECT_EQ(1, loaded.iconIndex);
+  std::vector<NotedChange> expected = {{UninstallList::kShellFolder, programs_ + "\\Group"},
+                                       {UninstallList::kShortcut, link}};
+  EXPECT_EQ(expected, changes_.Changes());
+}
+
+TEST_F(ShortcutItemTest, AnUninstallShortcutWithoutANameIsRefused) {
+  const char* texts[] = {"{ProgramMenu}\\Group", "{ProgramMenu}\\Group, "};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    changes_ = ChangeList();
+    EXPECT_EQ(0, InstallUninstallShortcut(text, "C:\\a.exe", "C:\\a.inf", values_, changes_.Log()));
+    for (const NotedChange& change : changes_.Changes()) {
+      EXPECT_NE(UninstallList::kShortcut, change.list) << change;
+    }
+  }
+}
+
 TEST(ShellLink, TheUninstallFormKeepsItsIconIndex) {
   CoInitialize(NULL);
   char temp[MAX_PATH];
