@@ -32,6 +32,7 @@ class CurrentVersionValue {
   CurrentVersionValue(const char* name, const char* value) : name_(name) {
     RegOpenKeyExA(HKEY_LOCAL_MACHINE, kCurrentVersionKey, 0, KEY_ALL_ACCESS, &key_);
     saved_ = ReadValue(HKEY_LOCAL_MACHINE, kCurrentVersionKey, name);
+    RegQueryValueExA(key_, name, NULL, &savedType_, NULL, NULL);
     if (value) {
       RegSetValueExA(key_, name, 0, REG_SZ, (const BYTE*)value, lstrlenA(value) + 1);
     } else {
@@ -39,7 +40,7 @@ class CurrentVersionValue {
     }
   }
   ~CurrentVersionValue() {
-    RegSetValueExA(key_, name_, 0, REG_SZ, (const BYTE*)saved_.c_str(), saved_.size() + 1);
+    RegSetValueExA(key_, name_, 0, savedType_, (const BYTE*)saved_.c_str(), saved_.size() + 1);
     RegCloseKey(key_);
   }
 
@@ -47,6 +48,7 @@ class CurrentVersionValue {
   const char* name_;
   HKEY key_ = NULL;
   std::string saved_;
+  DWORD savedType_ = REG_SZ;
 };
 
 bool SameFolder(const std::string& a, const char* b) { return CompareNoCase(a.c_str(), b) == 0; }
