@@ -16,7 +16,7 @@ deps:
 
 # Configuring again is cheap and mends a tree whose last configure failed.
 win: deps
-	@cmake -S . -B $(WIN) $(CMAKE_GEN) --toolchain cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(WIN) $(CMAKE_GEN) --no-warn-unused-cli --toolchain cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(WIN) -j $(JOBS)
 
 native: deps win
