@@ -85,9 +85,13 @@ TEST_F(IniItemTest, OnlyAFileThatDidNotExistIsNotedForRemoval) {
     std::vector<UninstallList> lists;
     for (const NotedChange& change : changes_.Changes()) lists.push_back(change.list);
     EXPECT_EQ(c.lists, lists);
-    if (c.fileEntry) EXPECT_EQ(file + c.fileEntry, changes_.Changes()[0].entry);
+    if (c.fileEntry) {
+      EXPECT_EQ(file + c.fileEntry, changes_.Changes()[0].entry);
+    }
     EXPECT_EQ("v", StoredText(file, "Main", "Key"));
-    if (c.existed) EXPECT_EQ("1", StoredText(file, "Other", "Key"));
+    if (c.existed) {
+      EXPECT_EQ("1", StoredText(file, "Other", "Key"));
+    }
   }
 }
 
