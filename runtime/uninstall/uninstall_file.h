@@ -1,0 +1,24 @@
+// The uninstall information file written into the install folder at the end
+// of an installation: a unique "CGU" name with the ".inf" extension, the
+// 270-byte head, then the package header and the blocks "CGUI" (the
+// uninstall record), "CGFL" (the source file list) and "CGWB" (the wizard
+// bitmap, when there is one). Read-only and hidden once written.
+#pragma once
+
+#include <stdint.h>
+
+#include "runtime/uninstall/uninstall_record.h"
+
+namespace cg {
+
+struct WizardBitmapBytes {
+  const void* bytes;  // null: the installation has no wizard bitmap
+  uint32_t size;
+};
+
+// Writes the file and puts its path into outPath (kTextSize bytes). 0, or -1
+// with no file left in the folder and outPath empty. The record stays open.
+int WriteUninstallFile(const char* installFolder, const char* title, int english,
+                       UninstallRecord* record, WizardBitmapBytes bitmap, char* outPath);
+
+}  // namespace cg

@@ -1,0 +1,91 @@
+#include <stdio.h>
+#include <windows.h>
+
+#include "container/format.h"
+#include "container/volume_writer.h"
+#include "runtime/rules/uninstall_head.h"
+#include "runtime/uninstall/uninstall_file.h"
+
+namespace cg {
+namespace {
+
+// Creates a file of a new "CGUxxxx.inf" name with the head in it.
+int CreateHeadFile(const char* installFolder, const unsigned char* head, char* outPath) {
+  unsigned length = TextBytes(installFolder);
+  const char* separator = (length && installFolder[length - 1] == '\\') ? "" : "\\";
+  for (unsigned number = 1; number <= 0xFFFF; ++number) {
+    // wsprintf writes at most 1024 bytes: check the room first.
+    if (length + 13 >= kTextSize) return -1;
+    wsprintfA(outPath, "%s%sCGU%04X.inf", installFolder, separator, number);
+    HANDLE file =
+        CreateFileA(outPath, GENERIC_WRITE, 0, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE) {
+      if (GetLastError() == ERROR_FILE_EXISTS || GetLastError() == ERROR_ALREADY_EXISTS) continue;
+      return -1;
+    }
+    DWORD written = 0;
+    BOOL ok = WriteFile(file, head, kUninstallHeadSize, &written, NULL);
+    CloseHandle(file);
+    if (ok && written == kUninstallHeadSize) return 0;
+    DeleteFileA(outPath);
+    return -1;
+  }
+  return -1;
+}
+
+int BeginUninstallBlock(VolumeWriter* writer, const char* name) {
+  return BeginBlock(writer, name, 0, kNoVersion, kNoVersion);
+}
+
+int CopyFileBlock(VolumeWriter* writer, const char* name, const char* path) {
+  FileHandle file = FileOpenRead(path);
+  if (file == kNoFile) return -1;
+  int result = BeginUninstallBlock(writer, name);
+  unsigned char buffer[4096];
+  while (result == 0) {
+    int32_t count = FileRead(file, buffer, sizeof buffer);
+    if (count <= 0) {
+      if (count < 0) result = -1;
+      break;
+    }
+    result = WriteBlockData(writer, buffer, static_cast<uint32_t>(count));
+  }
+  FileClose(file);
+  return result == 0 ? EndBlock(writer) : -1;
+}
+
+int WriteBlocks(VolumeWriter* writer, UninstallRecord* record, WizardBitmapBytes bitmap) {
+  if (FlushUninstallRecord(record) != 0) return -1;
+  if (CopyFileBlock(writer, "CGUI", record->recordPath) != 0) return -1;
+  if (CopyFileBlock(writer, "CGFL", record->sourceListPath) != 0) return -1;
+  if (!bitmap.bytes) return 0;
+  if (BeginUninstallBlock(writer, "CGWB") != 0) return -1;
+  if (WriteBlockData(writer, bitmap.bytes, bitmap.size) != 0) return -1;
+  return EndBlock(writer);
+}
+
+}  // namespace
+
+int WriteUninstallFile(const char* installFolder, const char* title, int english,
+                       UninstallRecord* record, WizardBitmapBytes bitmap, char* outPath) {
+  unsigned char head[kUninstallHeadSize];
+  EncodeUninstallHead(title, english, head);
+  outPath[0] = 0;
+  if (CreateHeadFile(installFolder, head, outPath) != 0) {
+    outPath[0] = 0;
+    return -1;
+  }
+  VolumeWriter* writer =
+      CreateVolumeWriter(outPath, kUninstallHeadSize, kSingleVolume, StoredDeflateSink());
+  int result = writer ? WriteBlocks(writer, record, bitmap) : -1;
+  // Finishing also closes the file, which must happen before it is deleted.
+  if (writer && FinishVolumeWriter(writer) != 0) result = -1;
+  if (result == 0 && SetFileAttributesA(outPath, FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN))
+    return 0;
+  SetFileAttributesA(outPath, FILE_ATTRIBUTE_NORMAL);
+  DeleteFileA(outPath);
+  outPath[0] = 0;
+  return -1;
+}
+
+}  // namespace cg

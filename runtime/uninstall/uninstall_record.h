@@ -1,0 +1,54 @@
+// The uninstall record being built during an installation: a profile file in
+// the temp folder that collects the entries of every list under its section
+// (numbered keys in the order of installation, the count key beside them),
+// and the source file list beside it. Both become blocks of the uninstall
+// information file at the end.
+#pragma once
+
+#include "platform/file_io.h"
+#include "runtime/rules/bounded_copy.h"
+#include "runtime/rules/uninstall_records.h"
+#include "runtime/system/change_log.h"
+
+namespace cg {
+
+struct UninstallRecord {
+  char recordPath[kTextSize];      // the profile file
+  char sourceListPath[kTextSize];  // the source file list records
+  FileHandle sourceList;
+  UninstallCounts counts;
+  int failed;  // an entry could not be written: the record is incomplete
+};
+
+// Creates both files with "_cg" names in tempFolder; 0, or -1 with nothing
+// left behind.
+int OpenUninstallRecord(UninstallRecord* record, const char* tempFolder);
+
+// Writes entry under the next number of the list and updates its count key.
+// 0, or -1 (the count then stays, so the uninstaller never reads a key that
+// is missing). Source files go through AddSourceFile instead.
+int AddUninstallEntry(UninstallRecord* record, UninstallList list, const char* entry);
+
+// The change log sink that feeds the record.
+ChangeLog UninstallRecordLog(UninstallRecord* record);
+
+// Appends a record of a written file to the source file list and counts it.
+// -1 when the path cannot be stored whole (it is then left out: the
+// uninstaller would otherwise delete a file of another name) or the write
+// fails.
+int AddSourceFile(UninstallRecord* record, const char* path, int replacedExisting);
+
+// [General] UninstallType (0 ask, 1 delete, 2 leave files not made here).
+int WriteUninstallType(UninstallRecord* record, int type);
+// [UninstallSilentTool] Path and Arg.
+int WriteUninstallSilentTool(UninstallRecord* record, const char* path, const char* arguments);
+// [Window] WizardStamp.
+int WriteWizardStamp(UninstallRecord* record, const char* stamp);
+
+// Writes the profile file's cached changes to the disk; 0 or -1.
+int FlushUninstallRecord(UninstallRecord* record);
+
+// Closes the source file list and deletes both temporary files.
+void CloseUninstallRecord(UninstallRecord* record);
+
+}  // namespace cg

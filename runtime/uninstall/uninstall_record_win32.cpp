@@ -1,0 +1,102 @@
+#include <stdio.h>
+#include <windows.h>
+
+#include "runtime/rules/decimal_text.h"
+#include "runtime/rules/source_file_list.h"
+#include "runtime/uninstall/uninstall_record.h"
+
+namespace cg {
+namespace {
+
+int WriteKey(UninstallRecord* record, const char* section, const char* key, const char* value) {
+  if (WritePrivateProfileStringA(section, key, value, record->recordPath)) return 0;
+  record->failed = 1;
+  return -1;
+}
+
+int WriteNumberKey(UninstallRecord* record, const char* section, const char* key, int value) {
+  char text[16];
+  if (!FormatDecimal(value, text, sizeof text)) return -1;
+  return WriteKey(record, section, key, text);
+}
+
+void AddFromLog(UninstallList list, const char* entry, void* context) {
+  AddUninstallEntry(static_cast<UninstallRecord*>(context), list, entry);
+}
+
+}  // namespace
+
+int OpenUninstallRecord(UninstallRecord* record, const char* tempFolder) {
+  ZeroMemory(record, sizeof *record);
+  record->sourceList = kNoFile;
+  if (!GetTempFileNameA(tempFolder, "_cg", 0, record->recordPath)) return -1;
+  if (GetTempFileNameA(tempFolder, "_cg", 0, record->sourceListPath)) {
+    record->sourceList = FileCreate(record->sourceListPath);
+    if (record->sourceList != kNoFile) return 0;
+    DeleteFileA(record->sourceListPath);
+  }
+  DeleteFileA(record->recordPath);
+  return -1;
+}
+
+int AddUninstallEntry(UninstallRecord* record, UninstallList list, const char* entry) {
+  if (list == UninstallList::kSourceFile) return -1;
+  int number = AddEntryNumber(&record->counts, list);
+  char key[16];
+  const char* section = UninstallSectionName(list);
+  if (!FormatDecimal(number, key, sizeof key) || WriteKey(record, section, key, entry) != 0) {
+    --record->counts.remaining[static_cast<int>(list)];
+    return -1;
+  }
+  return WriteNumberKey(record, section, UninstallCountKey(list), number);
+}
+
+ChangeLog UninstallRecordLog(UninstallRecord* record) {
+  ChangeLog log;
+  log.add = AddFromLog;
+  log.context = record;
+  return log;
+}
+
+int AddSourceFile(UninstallRecord* record, const char* path, int replacedExisting) {
+  unsigned char bytes[kSourceFileRecordSize];
+  unsigned count = EncodeSourceFileRecord(path, replacedExisting, bytes);
+  if (count == 0 || record->sourceList == kNoFile) return -1;
+  if (FileWrite(record->sourceList, bytes, count) != 0) {
+    record->failed = 1;
+    return -1;
+  }
+  int number = AddEntryNumber(&record->counts, UninstallList::kSourceFile);
+  return WriteNumberKey(record, UninstallSectionName(UninstallList::kSourceFile),
+                        UninstallCountKey(UninstallList::kSourceFile), number);
+}
+
+int WriteUninstallType(UninstallRecord* record, int type) {
+  return WriteNumberKey(record, "General", "UninstallType", type);
+}
+
+int WriteUninstallSilentTool(UninstallRecord* record, const char* path, const char* arguments) {
+  if (WriteKey(record, "UninstallSilentTool", "Path", path) != 0) return -1;
+  return WriteKey(record, "UninstallSilentTool", "Arg", arguments);
+}
+
+int WriteWizardStamp(UninstallRecord* record, const char* stamp) {
+  return WriteKey(record, "Window", "WizardStamp", stamp);
+}
+
+int FlushUninstallRecord(UninstallRecord* record) {
+  // A null section, key and value make the system write its cached profile.
+  WritePrivateProfileStringA(NULL, NULL, NULL, record->recordPath);
+  return record->failed ? -1 : 0;
+}
+
+void CloseUninstallRecord(UninstallRecord* record) {
+  if (record->sourceList != kNoFile) FileClose(record->sourceList);
+  record->sourceList = kNoFile;
+  if (record->recordPath[0]) DeleteFileA(record->recordPath);
+  if (record->sourceListPath[0]) DeleteFileA(record->sourceListPath);
+  record->recordPath[0] = 0;
+  record->sourceListPath[0] = 0;
+}
+
+}  // namespace cg
