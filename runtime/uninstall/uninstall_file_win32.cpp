@@ -55,7 +55,7 @@ int CopyFileBlock(VolumeWriter* writer, const char* name, const char* path) {
 }
 
 int WriteBlocks(VolumeWriter* writer, UninstallRecord* record, WizardBitmapBytes bitmap) {
-  if (FlushUninstallRecord(record) != 0) return -1;
+  FlushUninstallRecord(record);
   if (CopyFileBlock(writer, "CGUI", record->recordPath) != 0) return -1;
   if (CopyFileBlock(writer, "CGFL", record->sourceListPath) != 0) return -1;
   if (!bitmap.bytes) return 0;

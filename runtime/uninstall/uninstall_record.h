@@ -17,7 +17,9 @@ struct UninstallRecord {
   char sourceListPath[kTextSize];  // the source file list records
   FileHandle sourceList;
   UninstallCounts counts;
-  int failed;  // an entry could not be written: the record is incomplete
+  // An entry could not be written. The file is still written with the rest,
+  // which the uninstaller can undo; the caller reports the gap.
+  int failed;
 };
 
 // Creates both files with "_cg" names in tempFolder; 0, or -1 with nothing
@@ -45,7 +47,8 @@ int WriteUninstallSilentTool(UninstallRecord* record, const char* path, const ch
 // [Window] WizardStamp.
 int WriteWizardStamp(UninstallRecord* record, const char* stamp);
 
-// Writes the profile file's cached changes to the disk; 0 or -1.
+// Writes the profile file's cached changes to the disk; -1 when any write
+// of the record has failed.
 int FlushUninstallRecord(UninstallRecord* record);
 
 // Closes the source file list and deletes both temporary files.

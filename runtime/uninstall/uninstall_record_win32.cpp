@@ -85,7 +85,8 @@ int WriteWizardStamp(UninstallRecord* record, const char* stamp) {
 }
 
 int FlushUninstallRecord(UninstallRecord* record) {
-  // A null section, key and value make the system write its cached profile.
+  // A null section, key and value make the system write its cached profile;
+  // the call reports no result of its own, so the earlier writes decide.
   WritePrivateProfileStringA(NULL, NULL, NULL, record->recordPath);
   return record->failed ? -1 : 0;
 }

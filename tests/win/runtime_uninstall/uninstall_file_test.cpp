@@ -103,6 +103,37 @@ TEST_F(UninstallFileTest, BlocksComeBackWholeInOrderWithOrWithoutBitmap) {
   }
 }
 
+TEST(UninstallFileEmpty, InstallationWithoutEntriesStillGivesBothBlocks) {
+  UninstallScratch temp;
+  UninstallScratch install;
+  UninstallRecord record;
+  ASSERT_EQ(0, OpenUninstallRecord(&record, temp.folder.c_str()));
+  char path[kTextSize];
+  ASSERT_EQ(0, WriteUninstallFile(install.folder.c_str(), "A", 0, &record, {}, path));
+  std::vector<ReadBlock> blocks = ReadAllBlocks(path);
+  ASSERT_EQ(2u, blocks.size());
+  EXPECT_STREQ("CGFL", blocks[1].info.name);
+  EXPECT_EQ("", blocks[1].bytes);
+  std::string reason;
+  EXPECT_TRUE(VerifyPackage(path, &reason)) << reason;
+  CloseUninstallRecord(&record);
+}
+
+TEST_F(UninstallFileTest, RecordWithALostEntryIsStillWrittenWithTheRest) {
+  char kept[kTextSize];
+  strcpy(kept, record.recordPath);
+  std::string unreachable = install.folder + "\\absent\\record.ini";
+  strcpy(record.recordPath, unreachable.c_str());
+  NoteChange(UninstallRecordLog(&record), UninstallList::kShortcut, "C:\\Menu\\A.lnk");
+  strcpy(record.recordPath, kept);
+  ASSERT_EQ(1, record.failed);
+  ASSERT_EQ(0, WriteUninstallFile(install.folder.c_str(), "A", 0, &record, {}, path));
+  std::vector<ReadBlock> blocks = ReadAllBlocks(path);
+  ASSERT_EQ(2u, blocks.size());
+  EXPECT_NE(std::string::npos, blocks[0].bytes.find("FolderCount=1"));
+  EXPECT_EQ(std::string::npos, blocks[0].bytes.find("Shortcut"));
+}
+
 TEST_F(UninstallFileTest, NameIsNewEachTimeReadOnlyAndHidden) {
   char second[kTextSize];
   ASSERT_EQ(0, WriteUninstallFile(install.folder.c_str(), "A", 0, &record, {}, path));

@@ -104,6 +104,19 @@ TEST_F(UninstallRecordTest, SingleKeysLandInTheirSections) {
   EXPECT_EQ("Maker 설치", ProfileText(record.recordPath, "Window", "WizardStamp"));
 }
 
+TEST_F(UninstallRecordTest, FailedEntryLeavesTheCountAndMarksTheRecord) {
+  ASSERT_EQ(0, AddUninstallEntry(&record, UninstallList::kFolder, "C:\\App"));
+  char kept[kTextSize];
+  strcpy(kept, record.recordPath);
+  std::string unreachable = scratch.folder + "\\absent\\record.ini";
+  strcpy(record.recordPath, unreachable.c_str());
+  EXPECT_EQ(-1, AddUninstallEntry(&record, UninstallList::kFolder, "C:\\App\\Data"));
+  EXPECT_EQ(1, record.counts.remaining[static_cast<int>(UninstallList::kFolder)]);
+  EXPECT_EQ(-1, FlushUninstallRecord(&record));
+  strcpy(record.recordPath, kept);
+  EXPECT_EQ("1", ProfileText(record.recordPath, "Folder", "FolderCount"));
+}
+
 TEST(UninstallRecordLifetime, CloseRemovesBothTemporaryFiles) {
   UninstallScratch scratch;
   UninstallRecord record;
