@@ -7,6 +7,7 @@
 #include "runtime/entry/command_line.h"
 #include "runtime/rules/bounded_copy.h"
 #include "runtime/session/run_state.h"
+#include "runtime/start/install_start.h"
 #include "runtime/texts/english_messages.h"
 #include "runtime/ui/message_box.h"
 
@@ -34,8 +35,10 @@ int RunRuntime(const char* commandLine) {
       }
       return RunBootstrap(ownPath);
     }
+    case kModeInstall:
+      return RunInstallStart(argument);
     default:
-      // Installing, finishing after a restart and uninstalling are not part
+      // Finishing after a restart and uninstalling are not part
       // of this image yet: they end as a bare start does.
       return ShowModuleUsage();
   }

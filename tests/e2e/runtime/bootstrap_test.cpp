@@ -172,8 +172,9 @@ class RuntimeStartTest : public ::testing::Test {
     ASSERT_NE(copyId, 0u) << "no runtime copy was started";
     StartedProcess copy(copyId);
     EXPECT_EQ(ProcessCommandLine(copyId), Quoted(WindowsCopyPath()) + " -I" + package);
-    // Installing is not in the image yet: the copy ends as a bare start does.
-    EXPECT_EQ(AnswerBox(copy, kUsageText, kIconExclamation), 0u);
+    // The package behind the image is no real package: the copy's install
+    // start refuses it.
+    EXPECT_EQ(AnswerBox(copy, kTruncatedText, kIconStop), static_cast<DWORD>(-1));
   }
 
   std::string folder_;
@@ -222,7 +223,7 @@ void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.name; }
 
 class LaterRoleTest : public RuntimeStartTest, public ::testing::WithParamInterface<SwitchCase> {};
 
-// The switches of installing, finishing and uninstalling select their roles
+// The switches of finishing and uninstalling select their roles
 // even on a package (those roles are not in the image yet and end with the
 // module message): no bootstrap runs, so no copy appears.
 TEST_P(LaterRoleTest, DoesNotBootstrap) {
@@ -236,8 +237,7 @@ TEST_P(LaterRoleTest, DoesNotBootstrap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, LaterRoleTest,
-    ::testing::Values(SwitchCase{"Install", "-IC:\\pkg\\setup.exe"},
-                      SwitchCase{"DeferredRegistrations", "-iC:\\tmp\\_cg1.tmp"},
+    ::testing::Values(SwitchCase{"DeferredRegistrations", "-iC:\\tmp\\_cg1.tmp"},
                       SwitchCase{"FinishAfterRestart", "~iC:\\tmp\\_cg1.tmp"},
                       SwitchCase{"Uninstall", "-UC:\\App\\CGU0001.inf"},
                       SwitchCase{"UninstallCleanup", "-uProduct"}),
