@@ -31,20 +31,6 @@ int SameText(const char* a, const char* b) {
   return *a == *b;
 }
 
-// Copies text into out (size > 0), cut to size - 1 bytes without splitting
-// a double-byte character.
-void CopyCut(char* out, unsigned size, const char* text) {
-  unsigned i = 0;
-  while (text[i]) {
-    unsigned step = (IsLeadByte(text[i]) && text[i + 1]) ? 2 : 1;
-    if (i + step > size - 1) break;
-    out[i] = text[i];
-    if (step == 2) out[i + 1] = text[i + 1];
-    i += step;
-  }
-  out[i] = 0;
-}
-
 // The 32-bit range keeps both builds alike (long is wider natively).
 const long kLargest = 2147483647L;
 const long kSmallest = -kLargest - 1;
@@ -70,6 +56,21 @@ int LeadingNumber(const char* text, long* number) {
 }
 
 }  // namespace
+
+// Copies text into out (size > 0), cut to size - 1 bytes without splitting
+// a double-byte character; the bytes copied.
+unsigned CopyCut(char* out, unsigned size, const char* text) {
+  unsigned i = 0;
+  while (text[i]) {
+    unsigned step = (IsLeadByte(text[i]) && text[i + 1]) ? 2 : 1;
+    if (i + step > size - 1) break;
+    out[i] = text[i];
+    if (step == 2) out[i + 1] = text[i + 1];
+    i += step;
+  }
+  out[i] = 0;
+  return i;
+}
 
 int IsBlankProfileName(const char* file) {
   if (file == 0) return 1;

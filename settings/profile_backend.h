@@ -20,6 +20,10 @@ unsigned ProfileKeyList(const char* section, char* out, unsigned size, const cha
 unsigned ProfileSectionList(char* out, unsigned size, const char* file);
 void ProfileFlush(const char* file);
 
+// Copies text into out (size > 0), cut to size - 1 bytes without splitting
+// a double-byte character; the bytes copied.
+unsigned CopyCut(char* out, unsigned size, const char* text);
+
 // Nonzero for a null, empty or all-blank file name: the user's WIN.INI.
 int IsBlankProfileName(const char* file);
 

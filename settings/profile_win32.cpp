@@ -65,21 +65,6 @@ int IsReadOnlyFile(const char* file) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-// Copies text into out (size > 0), cut to size - 1 bytes without splitting
-// a double-byte character; the bytes copied.
-unsigned CopyCut(char* out, unsigned size, const char* text) {
-  unsigned i = 0;
-  while (text[i]) {
-    unsigned step = (IsLeadByte(text[i]) && text[i + 1]) ? 2 : 1;
-    if (i + step > size - 1) break;
-    out[i] = text[i];
-    if (step == 2) out[i + 1] = text[i + 1];
-    i += step;
-  }
-  out[i] = 0;
-  return i;
-}
-
 const char kWinIni[] = "win.ini";
 // Values are read through a buffer of their own up to this size.
 const unsigned kSlackSize = 1024;

@@ -1,12 +1,12 @@
 #include "builder/build/package_passes.h"
 
-#include <stdarg.h>
 #include <stdio.h>
 
 #include <string>
 
 #include "builder/build/build_files.h"
 #include "builder/build/build_paths.h"
+#include "builder/build/text_format.h"
 #include "container/format.h"
 #include "container/volume_writer.h"
 #include "platform/file_io.h"
@@ -16,15 +16,7 @@ namespace cg {
 
 namespace {
 
-std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Printf(const char* format, ...) {
-  char text[2048];
-  va_list args;
-  va_start(args, format);
-  vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  return text;
-}
+using build::Printf;
 
 const char kStop[] = "\n\n설치화일 만들기를 중단합니다.";
 

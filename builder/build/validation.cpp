@@ -1,6 +1,5 @@
 #include "builder/build/validation.h"
 
-#include <stdarg.h>
 #include <stdio.h>
 #include <time.h>
 
@@ -8,6 +7,7 @@
 
 #include "builder/build/build_files.h"
 #include "builder/build/build_paths.h"
+#include "builder/build/text_format.h"
 #include "platform/file_io.h"
 #include "settings/builder_words.h"
 #include "settings/folder_words.h"
@@ -32,19 +32,8 @@ using build::TrimBlanks;
 using build::TrimBlanksAndBackslashes;
 
 const char kShortcutCaption[] = "단축 아이콘 추가/수정";
-const char kInstallDirWord[] = "{InstallDir}";
-const char kProgramFilesWord[] = "{ProgramFiles}";
-const char kProgramMenuWord[] = "{ProgramMenu}";
 
-std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Printf(const char* format, ...) {
-  char text[2048];
-  va_list args;
-  va_start(args, format);
-  vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  return text;
-}
+using build::Printf;
 
 // Values longer than the pages' buffers are cut as the builder's own reads
 // cut them.
@@ -143,7 +132,7 @@ std::string Validator::Resolve(const std::string& path) {
 
 bool Validator::InstallTimePath(const std::string& path, std::string* installPath) {
   if (build::IsInsideFolder(path, state_.sourceFolder)) {
-    *installPath = JoinPath(kInstallDirWord, build::RelativeToFolder(path, state_.sourceFolder));
+    *installPath = JoinPath(kWordInstallDir, build::RelativeToFolder(path, state_.sourceFolder));
     return true;
   }
   if (state_.otherFiles) {
@@ -286,7 +275,7 @@ bool Validator::InstallFolder() {
                   control);
     char text[1400];
     if (IsBlank(parts.fallback)) {
-      std::string fallback = JoinPath(kProgramFilesWord, TitleFromInfo());
+      std::string fallback = JoinPath(kWordProgramFiles, TitleFromInfo());
       snprintf(parts.fallback, sizeof parts.fallback, "%s", fallback.c_str());
       FormatRegistryFolder(parts, text, sizeof text);
       if (!Offer(Printf("보조 설치 폴더를 지정하지 않았습니다.\n\n보조 설치 폴더를 '%s'로 "
@@ -312,7 +301,7 @@ bool Validator::InstallFolder() {
     FormatRegistryFolderWithRootCode(parts, root, text, sizeof text);
     stored = text;
   } else if (folder.empty()) {
-    std::string proposed = JoinPath(kProgramFilesWord, TitleFromInfo());
+    std::string proposed = JoinPath(kWordProgramFiles, TitleFromInfo());
     if (!Offer(Printf("기본 설치 폴더를 지정하지 않았습니다.\n\n기본 설치 폴더를 '%s'로 "
                       "하시겠습니까?",
                       proposed.c_str()),
@@ -602,7 +591,7 @@ bool Validator::OtherFiles() {
           field::kOtherFiles, field::kOtherFileList, n);
     std::string folder = record.installFolder;
     if (!IsAbsolutePath(folder) && !StartsWithPathWord(folder.c_str()))
-      folder = JoinPath(kInstallDirWord, folder);
+      folder = JoinPath(kWordInstallDir, folder);
     int overwrite =
         record.overwriteCode >= 1 && record.overwriteCode <= 3 ? record.overwriteCode : 0;
     int uninstall =
@@ -668,7 +657,7 @@ void Validator::Ini() {
     std::string file = TrimBlanks(record.iniFile);
     if (!IsAbsolutePath(file) && !StartsWithPathWord(file.c_str()) &&
         !StartsWithFileWord(file.c_str()))
-      file = JoinPath(kInstallDirWord, file);
+      file = JoinPath(kWordInstallDir, file);
     report_.Format(
         "INI%d: %s,%s,%s,%s,%s,%s\n", n, file.c_str(), record.section.c_str(), record.key.c_str(),
         record.value.c_str(),
@@ -801,7 +790,7 @@ bool Validator::Uninstall() {
         return false;
     }
     info_.WriteText("Uninstall", "UninstallShortcutName",
-                    JoinPath(kProgramMenuWord, group) + "," + name);
+                    JoinPath(kWordProgramMenu, group) + "," + name);
     report_.Format("프로그램그룹에 추가할 제거 단축 아이콘의 이름: %s\n", name.c_str());
   }
   if (!controlPanel && !shortcut)
