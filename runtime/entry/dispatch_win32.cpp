@@ -7,7 +7,10 @@
 #include "runtime/entry/command_line.h"
 #include "runtime/rules/bounded_copy.h"
 #include "runtime/session/run_state.h"
+#include "runtime/install/finishing_after_restart.h"
 #include "runtime/start/install_start.h"
+#include "runtime/uninstall/uninstaller.h"
+#include "runtime/wizard/after_restart.h"
 #include "runtime/texts/english_messages.h"
 #include "runtime/ui/message_box.h"
 
@@ -37,9 +40,15 @@ int RunRuntime(const char* commandLine) {
     }
     case kModeInstall:
       return RunInstallStart(argument);
+    case kModeDeferredRegistrations:
+      return RunFinishingAfterRestart(argument);
+    case kModeFinishAfterRestart:
+      return RunFinishAfterRestart(argument);
+    case kModeUninstall:
+      return RunUninstall(argument);
+    case kModeUninstallCleanup:
+      return RunUninstallCleanup(argument);
     default:
-      // Finishing after a restart and uninstalling are not part
-      // of this image yet: they end as a bare start does.
       return ShowModuleUsage();
   }
 }

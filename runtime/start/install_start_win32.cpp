@@ -6,13 +6,17 @@
 #include <zlib.h>
 
 #include "container/package_reader.h"
+#include "platform/path_rules.h"
 #include "runtime/block_services.h"
 #include "runtime/rules/bounded_copy.h"
+#include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
+#include "runtime/system/machine_folders.h"
 #include "runtime/start/main_window.h"
 #include "runtime/start/temp_files.h"
 #include "runtime/texts/english_messages.h"
 #include "runtime/ui/message_box.h"
+#include "runtime/ui/wizard_picture.h"
 #include "runtime/volumes/volume_prompt.h"
 
 namespace cg {
@@ -52,34 +56,94 @@ PackageReader* ReadInstallInformation(const char* packagePath, InstallTempFiles*
   return 0;
 }
 
+// The folders known once the run's temporary files exist: the machine's,
+// the package's and the run's own.
+int FillStartFolders(InstallSession* session) {
+  FolderValues* folders = &session->folders;
+  FillMachineFolders(folders);
+  if (!FolderPart(session->packagePath, folders->installFileDir, kTextSize) ||
+      !CopyBounded(folders->tempDir, kTextSize, session->files.tempFolder) ||
+      !CopyBounded(folders->userTempDir, kTextSize, session->files.workFolder))
+    return -1;
+  DrivePart(folders->installFileDir, folders->installFileDrive, kTextSize);
+  return folders->winDir[0] ? 0 : -1;
+}
+
+// The next block must be name; loaded whole (as text when asText is set).
+uint8_t* LoadNamedBlock(PackageReader* reader, const char* name, int asText, uint32_t* length) {
+  if (NextBlock(reader) != kNextBlockOk || !BlockNameIs(reader, name)) return 0;
+  return LoadBlockToMemory(reader, asText, length);
+}
+
+// The wizard picture and the license and pre-install texts, each only when
+// the install information says the package has it. A missing one is
+// reported and the installation goes on without it.
+void LoadWizardBlocks(InstallSession* session) {
+  const char* info = session->files.installInfo;
+  session->wizardBitmap = LoadNamedBlock(session->reader, "CGWB", 0, &session->wizardBitmapSize);
+  if (!session->wizardBitmap) ShowMessage(NULL, kTextNoWizardBitmap, MB_OK | MB_ICONEXCLAMATION);
+  if (GetPrivateProfileIntA("Info", "LicenseInfo", 0, info) != 0) {
+    session->licenseText =
+        reinterpret_cast<const char*>(LoadNamedBlock(session->reader, "CGLI", 1, 0));
+    if (!session->licenseText) ShowMessage(NULL, kTextNoLicenseText, MB_OK | MB_ICONEXCLAMATION);
+  }
+  if (GetPrivateProfileIntA("Info", "PreInfo", 0, info) != 0) {
+    session->preInstallText =
+        reinterpret_cast<const char*>(LoadNamedBlock(session->reader, "CGPI", 1, 0));
+    if (!session->preInstallText)
+      ShowMessage(NULL, kTextNoPreInstallText, MB_OK | MB_ICONEXCLAMATION);
+  }
+  SetWizardPicture(session->wizardBitmap, session->wizardBitmapSize);
+}
+
+void FreeWizardBlocks(InstallSession* session) {
+  SetWizardPicture(0, 0);
+  FreeBlockMemory(const_cast<uint8_t*>(session->wizardBitmap));
+  FreeBlockMemory(const_cast<char*>(session->licenseText));
+  FreeBlockMemory(const_cast<char*>(session->preInstallText));
+  session->wizardBitmap = 0;
+  session->licenseText = session->preInstallText = 0;
+}
+
 }  // namespace
 
 int RunInstallStart(const char* packagePath) {
-  char package[MAX_PATH];
-  if (!CopyBounded(package, sizeof package, packagePath) || FAILED(CoInitialize(NULL))) {
+  InstallSession* session = &Session();
+  InstallTempFiles* files = &session->files;
+  DWORD ownLength = GetModuleFileNameA(NULL, session->runtimePath, kTextSize);
+  if (!CopyBounded(session->packagePath, kTextSize, packagePath) || ownLength == 0 ||
+      ownLength >= kTextSize || FAILED(CoInitialize(NULL))) {
     ShowMessage(NULL, kTextCantInitialize, MB_OK | MB_ICONSTOP);
     return -1;
   }
-  InstallTempFiles files;
-  if (CreateInstallTempFiles(&files) != 0) {
+  if (CreateInstallTempFiles(files) != 0) {
     CoUninitialize();
     ShowMessage(NULL, kTextCantInitialize, MB_OK | MB_ICONSTOP);
     return -1;
   }
+  if (FillStartFolders(session) != 0) {
+    RemoveInstallTempFiles(files);
+    CoUninitialize();
+    ShowMessage(NULL, kTextCantInitialize, MB_OK | MB_ICONSTOP);
+    return -1;
+  }
+  AttachUninstallRecord(&session->record, files->uninstallRecord, files->sourceList,
+                        reinterpret_cast<FileHandle>(files->sourceListFile));
   WarmInflateTables();
-  PackageReader* reader = ReadInstallInformation(package, &files);
+  PackageReader* reader = ReadInstallInformation(session->packagePath, files);
   if (!reader) {
-    RemoveInstallTempFiles(&files);
+    RemoveInstallTempFiles(files);
     CoUninitialize();
     ShowMessage(NULL, kTextPackageTruncated, MB_OK | MB_ICONSTOP);
     return -1;
   }
+  session->reader = reader;
 
-  char productTitle[MAX_PATH];
-  GetPrivateProfileStringA("General", "Title", "", productTitle, sizeof productTitle,
-                           files.installInfo);
-  SetLanguage(GetPrivateProfileIntA("General", "Language", 0, files.installInfo));
-  SetProductTitle(productTitle);
+  const char* info = files->installInfo;
+  GetPrivateProfileStringA("General", "Title", "", session->productTitle, kTextSize, info);
+  SetLanguage(GetPrivateProfileIntA("General", "Language", 0, info));
+  SetProductTitle(session->productTitle);
+  GetPrivateProfileStringA("Window", "WizardStamp", "", session->wizardStamp, kTextSize, info);
 
   int result = 0;
   HWND running = FindWindowA(kMainWindowClass, WindowTitle());
@@ -87,16 +151,19 @@ int RunInstallStart(const char* packagePath) {
     // Another copy of this installation: bring it back instead.
     PostMessageA(running, WM_SYSCOMMAND, SC_RESTORE, 0);
   } else {
+    LoadWizardBlocks(session);
     char header[4];
     int showBackground = GetPrivateProfileStringA("Background", "Header", "\x01", header,
-                                                  sizeof header, files.installInfo) != 1 ||
+                                                  sizeof header, info) != 1 ||
                          header[0] != '\x01';
     if (RunMainWindow(showBackground) != 0) {
       result = -1;
     }
+    FreeWizardBlocks(session);
   }
   ClosePackage(reader);
-  RemoveInstallTempFiles(&files);
+  session->reader = 0;
+  RemoveInstallTempFiles(files);
   CoUninitialize();
   if (result != 0) ShowMessage(NULL, kTextCantInitialize, MB_OK | MB_ICONSTOP);
   return result;

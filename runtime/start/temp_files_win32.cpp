@@ -68,7 +68,8 @@ int CreateInstallTempFiles(InstallTempFiles* files) {
     if (names[i][0]) DeleteFileA(names[i]);
   if (ok) ok = CreateDirectoryA(files->workFolder, NULL) != 0;
   if (ok) {
-    files->sourceListFile = CreateFileA(files->sourceList, GENERIC_READ | GENERIC_WRITE, 0, NULL,
+    files->sourceListFile = CreateFileA(files->sourceList, GENERIC_READ | GENERIC_WRITE,
+                                        FILE_SHARE_READ, NULL,
                                         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
     ok = files->sourceListFile != INVALID_HANDLE_VALUE;
   }

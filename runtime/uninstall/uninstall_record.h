@@ -26,6 +26,12 @@ struct UninstallRecord {
 // left behind.
 int OpenUninstallRecord(UninstallRecord* record, const char* tempFolder);
 
+// Builds the record on files the run has already made (the install start's
+// temporary names, the source file list open for reading and writing); the
+// run removes them, so the record is not closed.
+void AttachUninstallRecord(UninstallRecord* record, const char* recordPath,
+                           const char* sourceListPath, FileHandle sourceList);
+
 // Writes entry under the next number of the list and updates its count key.
 // 0, or -1 (the count then stays, so the uninstaller never reads a key that
 // is missing). Source files go through AddSourceFile instead.

@@ -1,6 +1,7 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include "runtime/rules/bounded_copy.h"
 #include "runtime/rules/decimal_text.h"
 #include "runtime/rules/source_file_list.h"
 #include "runtime/uninstall/uninstall_record.h"
@@ -37,6 +38,14 @@ int OpenUninstallRecord(UninstallRecord* record, const char* tempFolder) {
   }
   DeleteFileA(record->recordPath);
   return -1;
+}
+
+void AttachUninstallRecord(UninstallRecord* record, const char* recordPath,
+                           const char* sourceListPath, FileHandle sourceList) {
+  ZeroMemory(record, sizeof *record);
+  CopyBounded(record->recordPath, sizeof record->recordPath, recordPath);
+  CopyBounded(record->sourceListPath, sizeof record->sourceListPath, sourceListPath);
+  record->sourceList = sourceList;
 }
 
 int AddUninstallEntry(UninstallRecord* record, UninstallList list, const char* entry) {
