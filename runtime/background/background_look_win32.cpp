@@ -18,39 +18,49 @@ namespace {
 
 const char kSection[] = "Background";
 
-void ReadFont(const char* key, const char* def, FontRecord* font, const char* installInfo) {
-  char record[kTextSize];
-  GetPrivateProfileStringA(kSection, key, def, record, sizeof record, installInfo);
-  ParseFontRecord(record, font);
+// Draws text in the record's font and colour with its reference point at
+// (x, y); with shadow, first a black copy a tenth of the selected font's cell
+// height right of and below it.
+void DrawLookText(HDC dc, const FontRecord& record, const char* text, int x, int y, UINT align,
+                  int shadow) {
+  HGDIOBJ previous =
+      SelectObject(dc, CreateFontIndirectA(reinterpret_cast<const LOGFONTA*>(&record.height)));
+  SetTextAlign(dc, align);
+  int length = TextBytes(text);
+  if (shadow) {
+    SetTextColor(dc, 0);
+    TEXTMETRICA metrics;
+    GetTextMetricsA(dc, &metrics);
+    int offset = metrics.tmHeight / 10;
+    TextOutA(dc, x + offset, y + offset, text, length);
+  }
+  SetTextColor(dc, record.colour);
+  TextOutA(dc, x, y, text, length);
+  DeleteObject(SelectObject(dc, previous));
 }
-
-// A colour that is not hexadecimal keeps the value it had: black.
-void ReadColour(const char* key, const char* def, uint32_t* colour, const char* installInfo) {
-  char text[kTextSize];
-  GetPrivateProfileStringA(kSection, key, def, text, sizeof text, installInfo);
-  ScanHexNumber(text, colour);
-}
-
-HFONT SelectRecordFont(HDC dc, const FontRecord& record) {
-  return static_cast<HFONT>(
-      SelectObject(dc, CreateFontIndirectA(reinterpret_cast<const LOGFONTA*>(&record.height))));
-}
-
-void RestoreFont(HDC dc, HFONT previous) { DeleteObject(SelectObject(dc, previous)); }
-
-void DrawLine(HDC dc, int x, int y, const char* text) { TextOutA(dc, x, y, text, TextBytes(text)); }
 
 }  // namespace
 
 void ReadBackgroundLook(const char* installInfo, BackgroundLook* look) {
+  // Keys in reading order, each with the value of a project that never set it.
+  static const char* const kKeys[][2] = {{"Header", ""},
+                                         {"Footer", ""},
+                                         {"HeaderFont", kDefaultHeaderFont},
+                                         {"FooterFont", kDefaultFooterFont},
+                                         {"BackgroundColor1", "ff8000"},
+                                         {"BackgroundColor2", "0"}};
   ZeroMemory(look, sizeof *look);
-  GetPrivateProfileStringA(kSection, "Header", "", look->header, kTextSize, installInfo);
-  GetPrivateProfileStringA(kSection, "Footer", "", look->footer, kTextSize, installInfo);
-  ReadFont("HeaderFont", kDefaultHeaderFont, &look->headerFont, installInfo);
-  ReadFont("FooterFont", kDefaultFooterFont, &look->footerFont, installInfo);
+  char texts[4][kTextSize];
+  char* out[] = {look->header, look->footer, texts[0], texts[1], texts[2], texts[3]};
+  for (int i = 0; i < 6; ++i) {
+    GetPrivateProfileStringA(kSection, kKeys[i][0], kKeys[i][1], out[i], kTextSize, installInfo);
+  }
+  ParseFontRecord(texts[0], &look->headerFont);
+  ParseFontRecord(texts[1], &look->footerFont);
   look->shadow = GetPrivateProfileIntA(kSection, "Shadow", 1, installInfo);
-  ReadColour("BackgroundColor1", "ff8000", &look->colour1, installInfo);
-  ReadColour("BackgroundColor2", "0", &look->colour2, installInfo);
+  // A colour that is not hexadecimal keeps the value it had: black.
+  ScanHexNumber(texts[2], &look->colour1);
+  ScanHexNumber(texts[3], &look->colour2);
 }
 
 void PaintBackgroundLook(HDC dc, int width, int height, const BackgroundLook& look) {
@@ -64,33 +74,19 @@ void PaintBackgroundLook(HDC dc, int width, int height, const BackgroundLook& lo
     step[i] = static_cast<float>(first - second) / static_cast<float>(height);
   }
   for (int y = 0; y < height; ++y) {
-    HBRUSH brush = CreateSolidBrush(RGB(static_cast<int>(channel[0]), static_cast<int>(channel[1]),
-                                        static_cast<int>(channel[2])));
+    COLORREF colour = 0;
+    for (int i = 2; i >= 0; --i) {
+      colour = colour << 8 | static_cast<BYTE>(static_cast<int>(channel[i]));
+      channel[i] = channel[i] - step[i];
+    }
+    HBRUSH brush = CreateSolidBrush(colour);
     RECT row = {0, y, width, y + 1};
     FillRect(dc, &row, brush);
     DeleteObject(brush);
-    for (int i = 0; i < 3; ++i) channel[i] = channel[i] - step[i];
   }
   SetBkMode(dc, TRANSPARENT);
-
-  HFONT previous = SelectRecordFont(dc, look.headerFont);
-  SetTextAlign(dc, TA_LEFT | TA_TOP);
-  if (look.shadow) {
-    SetTextColor(dc, 0);
-    TEXTMETRICA metrics;
-    GetTextMetricsA(dc, &metrics);
-    int offset = metrics.tmHeight / 10;
-    DrawLine(dc, 20 + offset, 16 + offset, look.header);
-  }
-  SetTextColor(dc, look.headerFont.colour);
-  DrawLine(dc, 20, 16, look.header);
-  RestoreFont(dc, previous);
-
-  previous = SelectRecordFont(dc, look.footerFont);
-  SetTextAlign(dc, TA_RIGHT | TA_BOTTOM);
-  SetTextColor(dc, look.footerFont.colour);
-  DrawLine(dc, width - 10, height - 7, look.footer);
-  RestoreFont(dc, previous);
+  DrawLookText(dc, look.headerFont, look.header, 20, 16, TA_LEFT | TA_TOP, look.shadow);
+  DrawLookText(dc, look.footerFont, look.footer, width - 10, height - 7, TA_RIGHT | TA_BOTTOM, 0);
 }
 
 }  // namespace cg
