@@ -73,6 +73,10 @@ bool SetChecked(HWND dialog, int id, bool checked);
 bool WaitForControlText(HWND dialog, int id, const std::string& text,
                         DWORD timeoutMs = kPageWaitMs);
 
+// One line per top-level window of the process: class, visibility, caption
+// and, for dialogs, the texts of their controls; for failure messages.
+std::string DescribeWindows(DWORD processId);
+
 // Starts a setup file as a user does and follows it to the runtime copy
 // that the bootstrap starts from the Windows folder with "-I": the process
 // that shows the wizard. Null when the bootstrap did not end with 0 or no

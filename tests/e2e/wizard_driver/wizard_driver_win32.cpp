@@ -258,6 +258,43 @@ bool WaitForControlText(HWND dialog, int id, const std::string& text, DWORD time
   return true;
 }
 
+namespace {
+
+struct Description {
+  DWORD processId;
+  std::string text;
+};
+
+BOOL CALLBACK DescribeChild(HWND child, LPARAM param) {
+  auto* description = reinterpret_cast<Description*>(param);
+  description->text += "    " + std::to_string(GetDlgCtrlID(child)) + " " + ClassOf(child) +
+                       (IsWindowVisible(child) ? "" : " hidden") +
+                       (IsWindowEnabled(child) ? "" : " disabled") + " \"" + TextOf(child) + "\"\n";
+  return TRUE;
+}
+
+BOOL CALLBACK DescribeWindow(HWND window, LPARAM param) {
+  auto* description = reinterpret_cast<Description*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner != description->processId) return TRUE;
+  RECT rect = {};
+  GetWindowRect(window, &rect);
+  description->text += ClassOf(window) + (IsWindowVisible(window) ? "" : " hidden") + " at " +
+                       std::to_string(rect.left) + "," + std::to_string(rect.top) + " \"" +
+                       TextOf(window) + "\"\n";
+  if (ClassOf(window) == "#32770") EnumChildWindows(window, DescribeChild, param);
+  return TRUE;
+}
+
+}  // namespace
+
+std::string DescribeWindows(DWORD processId) {
+  Description description = {processId, ""};
+  EnumWindows(DescribeWindow, reinterpret_cast<LPARAM>(&description));
+  return description.text.empty() ? "no windows\n" : description.text;
+}
+
 std::unique_ptr<StartedProcess> StartInstallation(const std::string& setupPath, DWORD timeoutMs) {
   {
     StartedProcess bootstrap("\"" + setupPath + "\"");
