@@ -16,8 +16,19 @@ struct WizardBitmapBytes {
   uint32_t size;
 };
 
-// Writes the file and puts its path into outPath (kTextSize bytes). 0, or -1
-// with no file left in the folder and outPath empty. The record stays open.
+// Names the file before it is written, so that the uninstall entry and the
+// uninstall shortcut can point at it: the first "CGUxxxx.inf" of the folder
+// that is free (made and removed again to be sure). 0, or -1 with outPath
+// (kTextSize bytes) empty.
+int NameUninstallFile(const char* installFolder, char* outPath);
+
+// Writes the file at a path named so. 0, or -1 with no file left there; a
+// file that took the name meanwhile is left alone. The record stays open.
+int WriteUninstallFileAt(const char* path, const char* title, int english, UninstallRecord* record,
+                         WizardBitmapBytes bitmap);
+
+// Both at once: writes the file and puts its path into outPath (kTextSize
+// bytes). 0, or -1 with no file left in the folder and outPath empty.
 int WriteUninstallFile(const char* installFolder, const char* title, int english,
                        UninstallRecord* record, WizardBitmapBytes bitmap, char* outPath);
 

@@ -9,27 +9,16 @@
 namespace cg {
 namespace {
 
-// Creates a file of a new "CGUxxxx.inf" name with the head in it.
-int CreateHeadFile(const char* installFolder, const unsigned char* head, char* outPath) {
-  unsigned length = TextBytes(installFolder);
-  const char* separator = (length && installFolder[length - 1] == '\\') ? "" : "\\";
-  for (unsigned number = 1; number <= 0xFFFF; ++number) {
-    // wsprintf writes at most 1024 bytes: check the room first.
-    if (length + 13 >= kTextSize) return -1;
-    wsprintfA(outPath, "%s%sCGU%04X.inf", installFolder, separator, number);
-    HANDLE file =
-        CreateFileA(outPath, GENERIC_WRITE, 0, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
-    if (file == INVALID_HANDLE_VALUE) {
-      if (GetLastError() == ERROR_FILE_EXISTS || GetLastError() == ERROR_ALREADY_EXISTS) continue;
-      return -1;
-    }
-    DWORD written = 0;
-    BOOL ok = WriteFile(file, head, kUninstallHeadSize, &written, NULL);
-    CloseHandle(file);
-    if (ok && written == kUninstallHeadSize) return 0;
-    DeleteFileA(outPath);
-    return -1;
-  }
+// Creates the file at path with the head in it; a file already there is
+// never replaced (it may be another installation's uninstall information).
+int CreateHeadFile(const char* path, const unsigned char* head) {
+  HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
+  if (file == INVALID_HANDLE_VALUE) return -1;
+  DWORD written = 0;
+  BOOL ok = WriteFile(file, head, kUninstallHeadSize, &written, NULL);
+  CloseHandle(file);
+  if (ok && written == kUninstallHeadSize) return 0;
+  DeleteFileA(path);
   return -1;
 }
 
@@ -66,24 +55,50 @@ int WriteBlocks(VolumeWriter* writer, UninstallRecord* record, WizardBitmapBytes
 
 }  // namespace
 
-int WriteUninstallFile(const char* installFolder, const char* title, int english,
-                       UninstallRecord* record, WizardBitmapBytes bitmap, char* outPath) {
+int NameUninstallFile(const char* installFolder, char* outPath) {
+  unsigned length = TextBytes(installFolder);
+  const char* separator = (length && installFolder[length - 1] == '\\') ? "" : "\\";
+  outPath[0] = 0;
+  // wsprintf writes at most 1024 bytes: check the room first.
+  if (length + 13 >= kTextSize) return -1;
+  for (unsigned number = 1; number <= 0xFFFF; ++number) {
+    wsprintfA(outPath, "%s%sCGU%04X.inf", installFolder, separator, number);
+    // Made and removed at once: the name is free and the folder writable.
+    HANDLE file =
+        CreateFileA(outPath, GENERIC_WRITE, 0, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file != INVALID_HANDLE_VALUE) {
+      CloseHandle(file);
+      DeleteFileA(outPath);
+      return 0;
+    }
+    if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) break;
+  }
+  outPath[0] = 0;
+  return -1;
+}
+
+int WriteUninstallFileAt(const char* path, const char* title, int english, UninstallRecord* record,
+                         WizardBitmapBytes bitmap) {
   unsigned char head[kUninstallHeadSize];
   EncodeUninstallHead(title, english, head);
-  outPath[0] = 0;
-  if (CreateHeadFile(installFolder, head, outPath) != 0) {
-    outPath[0] = 0;
-    return -1;
-  }
+  if (CreateHeadFile(path, head) != 0) return -1;
   VolumeWriter* writer =
-      CreateVolumeWriter(outPath, kUninstallHeadSize, kSingleVolume, StoredDeflateSink());
+      CreateVolumeWriter(path, kUninstallHeadSize, kSingleVolume, StoredDeflateSink());
   int result = writer ? WriteBlocks(writer, record, bitmap) : -1;
   // Finishing also closes the file, which must happen before it is deleted.
   if (writer && FinishVolumeWriter(writer) != 0) result = -1;
-  if (result == 0 && SetFileAttributesA(outPath, FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN))
+  if (result == 0 && SetFileAttributesA(path, FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN))
     return 0;
-  SetFileAttributesA(outPath, FILE_ATTRIBUTE_NORMAL);
-  DeleteFileA(outPath);
+  SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);
+  DeleteFileA(path);
+  return -1;
+}
+
+int WriteUninstallFile(const char* installFolder, const char* title, int english,
+                       UninstallRecord* record, WizardBitmapBytes bitmap, char* outPath) {
+  if (NameUninstallFile(installFolder, outPath) == 0 &&
+      WriteUninstallFileAt(outPath, title, english, record, bitmap) == 0)
+    return 0;
   outPath[0] = 0;
   return -1;
 }

@@ -34,7 +34,8 @@ void AttachUninstallRecord(UninstallRecord* record, const char* recordPath,
 
 // Writes entry under the next number of the list and updates its count key.
 // 0, or -1 (the count then stays, so the uninstaller never reads a key that
-// is missing). Source files go through AddSourceFile instead.
+// is missing). A shell folder already listed (case ignored) is not added
+// again. Source files go through AddSourceFile instead.
 int AddUninstallEntry(UninstallRecord* record, UninstallList list, const char* entry);
 
 // The change log sink that feeds the record.

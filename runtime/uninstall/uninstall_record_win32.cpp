@@ -1,6 +1,7 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include "platform/path_rules.h"
 #include "runtime/rules/bounded_copy.h"
 #include "runtime/rules/decimal_text.h"
 #include "runtime/rules/source_file_list.h"
@@ -19,6 +20,20 @@ int WriteNumberKey(UninstallRecord* record, const char* section, const char* key
   char text[16];
   if (!FormatDecimal(value, text, sizeof text)) return -1;
   return WriteKey(record, section, key, text);
+}
+
+// Two shortcuts in one group note the same folder: the uninstaller should
+// try to remove it once. Case is ignored, as the file system ignores it.
+int AlreadyListed(UninstallRecord* record, UninstallList list, const char* entry) {
+  const char* section = UninstallSectionName(list);
+  for (int number = record->counts.remaining[static_cast<int>(list)]; number > 0; --number) {
+    char key[16];
+    char listed[kTextSize];
+    FormatDecimal(number, key, sizeof key);
+    GetPrivateProfileStringA(section, key, "", listed, sizeof listed, record->recordPath);
+    if (CompareNoCase(listed, entry) == 0) return 1;
+  }
+  return 0;
 }
 
 void AddFromLog(UninstallList list, const char* entry, void* context) {
@@ -50,6 +65,7 @@ void AttachUninstallRecord(UninstallRecord* record, const char* recordPath,
 
 int AddUninstallEntry(UninstallRecord* record, UninstallList list, const char* entry) {
   if (list == UninstallList::kSourceFile) return -1;
+  if (list == UninstallList::kShellFolder && AlreadyListed(record, list, entry)) return 0;
   int number = AddEntryNumber(&record->counts, list);
   char key[16];
   const char* section = UninstallSectionName(list);

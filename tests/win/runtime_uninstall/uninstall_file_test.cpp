@@ -150,6 +150,42 @@ TEST_F(UninstallFileTest, NameIsNewEachTimeReadOnlyAndHidden) {
   EXPECT_EQ(2u, FilesIn(install.folder).size());
 }
 
+TEST_F(UninstallFileTest, ANamedFileIsWrittenLaterUnderThatName) {
+  // The uninstall entry points at the file before it is written.
+  ASSERT_EQ(0, NameUninstallFile(install.folder.c_str(), path));
+  EXPECT_EQ(0u, std::string(path).find(install.folder + "\\CGU")) << path;
+  EXPECT_TRUE(FilesIn(install.folder).empty());
+  ASSERT_EQ(0, WriteUninstallFileAt(path, "A", 1, &record, {}));
+  EXPECT_EQ(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN,
+            GetFileAttributesA(path) & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
+  std::vector<ReadBlock> blocks = ReadAllBlocks(path);
+  ASSERT_EQ(2u, blocks.size());
+  EXPECT_STREQ("CGUI", blocks[0].info.name);
+
+  // The next name passes the written file by.
+  char next[kTextSize];
+  ASSERT_EQ(0, NameUninstallFile(install.folder.c_str(), next));
+  EXPECT_STRNE(path, next);
+}
+
+TEST_F(UninstallFileTest, AFileThatTookTheNameMeanwhileIsLeftAlone) {
+  ASSERT_EQ(0, NameUninstallFile(install.folder.c_str(), path));
+  WriteWholeFile(path, "another installation's");
+  EXPECT_EQ(-1, WriteUninstallFileAt(path, "A", 0, &record, {}));
+  EXPECT_EQ("another installation's", ReadWholeFile(path));
+}
+
+TEST_F(UninstallFileTest, NoNameInAFolderThatCannotHoldIt) {
+  std::string missingFolder = install.folder + "\\absent";
+  std::string longFolder = install.folder + "\\" + std::string(240, 'f');
+  for (const std::string& folder : {missingFolder, longFolder}) {
+    strcpy(path, "stale");
+    EXPECT_EQ(-1, NameUninstallFile(folder.c_str(), path));
+    EXPECT_STREQ("", path);
+  }
+  EXPECT_TRUE(FilesIn(install.folder).empty());
+}
+
 TEST_F(UninstallFileTest, FailureLeavesNoFileBehind) {
   std::string missingFolder = install.folder + "\\absent";
   std::string longFolder = install.folder + "\\" + std::string(240, 'f');

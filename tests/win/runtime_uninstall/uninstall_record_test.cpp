@@ -78,6 +78,25 @@ TEST_F(UninstallRecordTest, ChangeLogEntriesArriveNumberedUnderTheirSections) {
   EXPECT_EQ(10, TotalEntries(record.counts));
 }
 
+TEST_F(UninstallRecordTest, AShellFolderIsListedOnceWhateverItsCase) {
+  // Two shortcuts of one group note the group twice; the uninstaller should
+  // meet it once. Other lists keep every entry, repeated or not.
+  ChangeLog log = UninstallRecordLog(&record);
+  const char* noted[] = {"C:\\Menu\\Maker", "C:\\Menu\\Maker\\Tools", "c:\\menu\\MAKER",
+                         "C:\\Menu\\Maker\\Tools", "C:\\Menu\\Maker 2"};
+  for (const char* folder : noted) {
+    NoteChange(log, UninstallList::kShellFolder, folder);
+    NoteChange(log, UninstallList::kFolder, folder);
+  }
+  ASSERT_EQ(0, FlushUninstallRecord(&record));
+  EXPECT_EQ("3", ProfileText(record.recordPath, "ShellFolder", "ShellFolderCount"));
+  EXPECT_EQ("C:\\Menu\\Maker", ProfileText(record.recordPath, "ShellFolder", "1"));
+  EXPECT_EQ("C:\\Menu\\Maker\\Tools", ProfileText(record.recordPath, "ShellFolder", "2"));
+  EXPECT_EQ("C:\\Menu\\Maker 2", ProfileText(record.recordPath, "ShellFolder", "3"));
+  EXPECT_EQ("<missing>", ProfileText(record.recordPath, "ShellFolder", "4"));
+  EXPECT_EQ("5", ProfileText(record.recordPath, "Folder", "FolderCount"));
+}
+
 TEST_F(UninstallRecordTest, SourceFilesAreRecordsCountedInTheProfile) {
   const std::string longPath = "C:\\" + std::string(300, 'x');
   EXPECT_EQ(0, AddSourceFile(&record, "C:\\App\\app.exe", 0));
