@@ -1,0 +1,86 @@
+#include "runtime/system/end_install_info.h"
+
+#include "platform/file_io.h"
+#include "platform/path_rules.h"
+#include "runtime/session/install_session.h"
+#include "runtime/session/run_state.h"
+#include "runtime/system/setup_entries.h"
+#include "settings/profile.h"
+
+namespace cg {
+namespace {
+
+const char kGeneral[] = "General";
+const char kWindow[] = "Window";
+
+// Copies [section] key of the install information, folder words expanded,
+// to the end-install information; 0 when the key is absent.
+int CopyExpanded(const char* section, const char* key, const char* def) {
+  InstallSession& session = Session();
+  char text[kTextSize];
+  if (!ReadText(section, key, def, text, sizeof text, session.files.installInfo) && !def) return 0;
+  ExpandFolderWords(text, sizeof text, session.folders);
+  WriteText(section, key, text, session.files.endInstallInfo);
+  return 1;
+}
+
+void CopyFlag(const char* section, const char* key) {
+  InstallSession& session = Session();
+  WriteFlag(section, key, ReadFlag(section, key, 1, session.files.installInfo),
+            session.files.endInstallInfo);
+}
+
+// The wizard bitmap in a new "_cg" file of the temp folder; 0 with the file
+// removed when it cannot be written whole.
+int WriteBitmapCopy(char* path) {
+  InstallSession& session = Session();
+  if (!GetTempFileNameA(session.files.tempFolder, "_cg", 0, path)) return 0;
+  FileHandle file = FileCreate(path);
+  int ok = file != kNoFile && FileWrite(file, session.wizardBitmap, session.wizardBitmapSize) == 0;
+  if (file != kNoFile) FileClose(file);
+  if (!ok) DeleteFileA(path);
+  return ok;
+}
+
+}  // namespace
+
+int WriteEndInstallInformation() {
+  InstallSession& session = Session();
+  const char* info = session.files.installInfo;
+  const char* end = session.files.endInstallInfo;
+  WriteText(kGeneral, "Title", session.productTitle, end);
+  WriteInteger(kGeneral, "Language", Language(), end);
+  char text[kTextSize];
+  if (ReadText("Shortcut", "ProgramGroupName", nullptr, text, sizeof text, info)) {
+    char folder[kTextSize];
+    JoinPath(session.folders.programMenu, text, folder, sizeof folder);
+    WriteText(kGeneral, "ProgramGroupFolder", folder, end);
+  }
+  if (CopyExpanded("Run", "RunAppPath", nullptr)) {
+    CopyExpanded("Run", "RunAppArg", "");
+    CopyFlag("Run", "AllowCancelRunApp");
+  }
+  if (CopyExpanded("Info", "PostInfoPath", nullptr)) CopyFlag("Info", "AllowCancelPostInfo");
+
+  int ok = 1;
+  if (session.restartNeeded) {
+    if (!WriteRunOnceEntry(session.productTitle, session.runtimePath, end)) ok = 0;
+    if (session.wizardBitmap) {
+      char copy[kTextSize];
+      if (WriteBitmapCopy(copy)) {
+        WriteText(kWindow, "WizardBitmap", copy, end);
+        AddSourceFile(&session.record, copy, 0);
+      } else {
+        ok = 0;
+      }
+    }
+    AddSourceFile(&session.record, end, 0);
+  }
+  WriteText(kWindow, "WizardStamp", session.wizardStamp, end);
+  // The profile writes report nothing: the last key read back tells
+  // whether the file could be written at all.
+  FlushStore(end);
+  return ok && KeyExists(kWindow, "WizardStamp", end);
+}
+
+}  // namespace cg

@@ -1,0 +1,70 @@
+#include "runtime/system/uninstaller_registration.h"
+
+#include "runtime/session/install_session.h"
+#include "runtime/session/run_state.h"
+#include "runtime/system/setup_entries.h"
+#include "runtime/system/shortcut_item.h"
+#include "runtime/uninstall/uninstall_file.h"
+#include "settings/profile.h"
+
+namespace cg {
+namespace {
+
+const char kUninstallSection[] = "Uninstall";
+
+// The key's text with its folder words; "" when the key is absent.
+void ReadExpanded(const char* key, char* out) {
+  InstallSession& session = Session();
+  ReadText(kUninstallSection, key, "", out, kTextSize, session.files.installInfo);
+  ExpandFolderWords(out, kTextSize, session.folders);
+}
+
+}  // namespace
+
+int RegisterUninstaller(char* uninstallInfoPath) {
+  InstallSession& session = Session();
+  const char* info = session.files.installInfo;
+  uninstallInfoPath[0] = 0;
+  char displayName[kTextSize];
+  char shortcutName[kTextSize];
+  int inControlPanel =
+      ReadText(kUninstallSection, "CPLUninstallName", nullptr, displayName, kTextSize, info);
+  int withShortcut =
+      ReadText(kUninstallSection, "UninstallShortcutName", nullptr, shortcutName, kTextSize, info);
+  if (!inControlPanel && !withShortcut) return 1;
+  if (NameUninstallFile(session.folders.installDir, uninstallInfoPath) != 0) return 0;
+
+  int ok = WriteUninstallType(&session.record,
+                              ReadInteger(kUninstallSection, "UninstallType", 0, info)) == 0;
+  if (inControlPanel && !WriteUninstallEntry(session.productTitle, displayName, session.runtimePath,
+                                             uninstallInfoPath))
+    ok = 0;
+  if (withShortcut &&
+      !InstallUninstallShortcut(shortcutName, session.runtimePath, uninstallInfoPath,
+                                session.folders, UninstallRecordLog(&session.record)))
+    ok = 0;
+  return ok;
+}
+
+int WriteUninstallInformation(const char* uninstallInfoPath) {
+  if (uninstallInfoPath[0] == 0) return 1;
+  InstallSession& session = Session();
+  UninstallRecord* record = &session.record;
+  WriteWizardStamp(record, session.wizardStamp);
+  if (KeyExists(kUninstallSection, "UninstallSilentToolPath", session.files.installInfo)) {
+    char path[kTextSize];
+    char arguments[kTextSize];
+    ReadExpanded("UninstallSilentToolPath", path);
+    ReadExpanded("UninstallSilentToolArg", arguments);
+    WriteUninstallSilentTool(record, path, arguments);
+  }
+  // A record that lost an entry is still written: the uninstaller can undo
+  // the rest. The gap is reported all the same.
+  int recordWhole = FlushUninstallRecord(record) == 0;
+  WizardBitmapBytes bitmap = {session.wizardBitmap, session.wizardBitmapSize};
+  return WriteUninstallFileAt(uninstallInfoPath, session.productTitle, Language() != 0, record,
+                              bitmap) == 0 &&
+         recordWhole;
+}
+
+}  // namespace cg
