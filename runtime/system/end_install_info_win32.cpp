@@ -52,9 +52,11 @@ int WriteEndInstallInformation() {
   WriteInteger(kGeneral, "Language", Language(), end);
   char text[kTextSize];
   if (ReadText("Shortcut", "ProgramGroupName", nullptr, text, sizeof text, info)) {
+    // A folder cut to fit would be another folder: the finish step then
+    // opens none.
     char folder[kTextSize];
-    JoinPath(session.folders.programMenu, text, folder, sizeof folder);
-    WriteText(kGeneral, "ProgramGroupFolder", folder, end);
+    if (JoinPath(session.folders.programMenu, text, folder, sizeof folder))
+      WriteText(kGeneral, "ProgramGroupFolder", folder, end);
   }
   if (CopyExpanded("Run", "RunAppPath", nullptr)) {
     CopyExpanded("Run", "RunAppArg", "");

@@ -64,6 +64,15 @@ TEST_F(StepTest, KeysOfAbsentFeaturesStayAway) {
   EXPECT_EQ("0", ProfileText(end, "General", "Language"));
 }
 
+TEST_F(StepTest, AGroupFolderThatWouldNotFitIsLeftOut) {
+  // Cut to fit, it would name another folder for the finish step to open.
+  Info("Shortcut", "ProgramGroupName", std::string(250, 'g'));
+  RunStep();
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ("<missing>",
+            ProfileText(Session().files.endInstallInfo, "General", "ProgramGroupFolder"));
+}
+
 TEST_F(StepTest, OnlyARestartBringsTheRunOnceEntryAndTheBitmapCopy) {
   for (bool restart : {false, true}) {
     SCOPED_TRACE(restart ? "restart" : "no restart");
