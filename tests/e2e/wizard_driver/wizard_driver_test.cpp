@@ -173,5 +173,13 @@ TEST_F(DriverTest, CloseCommandAsksLikeCancel) {
   EXPECT_EQ(ExitCode(), 3);
 }
 
+// A setup file that cannot be started gives no installation to drive, at
+// once rather than after the wait for a runtime copy.
+TEST(StartInstallation, GivesNothingForASetupFileThatDoesNotStart) {
+  DWORD start = GetTickCount();
+  EXPECT_EQ(StartInstallation("C:\\no such folder\\setup.exe", 20000), nullptr);
+  EXPECT_LT(GetTickCount() - start, 10000u);
+}
+
 }  // namespace
 }  // namespace cg::test
