@@ -1,8 +1,10 @@
 # cmake -DIMAGE=stripped.exe -DMAP=linker.map -DZLIB_LIBRARY=libname.a
 #       [-DZLIB_LTO=ON] -DLIMIT=n [-DREPORT=file] -P size_budget.cmake
+# cmake -DIMAGE=packed.exe -DLIMIT=n -DREPORT=file -DAPPEND=ON -P size_budget.cmake
 # Prints where the bytes of the runtime image go (headers, code, data,
 # imports, resources, and zlib's share of code and data from the linker map),
-# so that every change shows its cost against the limit.
+# so that every change shows its cost; then, for the packed image, what is
+# left of the limit.
 include(${CMAKE_CURRENT_LIST_DIR}/pe_sections.cmake)
 
 cg_read_pe(${IMAGE} PE)
@@ -11,7 +13,7 @@ file(SIZE ${IMAGE} _total)
 # zlib's input sections that survived --gc-sections, from the linker map.
 set(_zlib_code 0)
 set(_zlib_data 0)
-if(MAP AND EXISTS ${MAP} AND ZLIB_LIBRARY)
+if(MAP AND EXISTS "${MAP}" AND ZLIB_LIBRARY)
   file(STRINGS ${MAP} _lines)
   set(_in_map FALSE)
   set(_section "")
@@ -67,7 +69,11 @@ function(_cg_row label key)
 endfunction()
 
 math(EXPR _margin "${LIMIT} - ${_total}")
-set(_report "Setuprun.exe size budget: ${_total} of ${LIMIT} bytes, ${_margin} left\n")
+if(APPEND)
+  set(_report "Setuprun.exe size budget: ${_total} of ${LIMIT} bytes, ${_margin} left, packed:\n")
+else()
+  set(_report "Setuprun.exe before packing: ${_total} bytes\n")
+endif()
 string(APPEND _report "  headers          ${PE_HEADERS}\n")
 _cg_row("code      .text " text "   zlib ${_zlib_code}")
 _cg_row("data      .rdata" rdata "   zlib ${_zlib_data}")
@@ -83,6 +89,8 @@ foreach(_s IN LISTS PE_SECTIONS)
   endif()
 endforeach()
 message("${_report}")
-if(REPORT)
+if(REPORT AND APPEND)
+  file(APPEND ${REPORT} "${_report}")
+elseif(REPORT)
   file(WRITE ${REPORT} "${_report}")
 endif()

@@ -210,7 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, BareImageTest,
     ::testing::Values(BareCase{"ExactModule", kModule, kUsageText, kIconExclamation, 0},
                       BareCase{"OneByteShort", kModule - 1, kTruncatedText, kIconStop, kExitFailed},
-                      BareCase{"CutInPadding", kModule - 4096, kTruncatedText, kIconStop,
+                      // The packed image leaves at least this much of its
+                      // 65,536 bytes as padding.
+                      BareCase{"CutInPadding", kModule - 256, kTruncatedText, kIconStop,
                                kExitFailed}),
     [](const ::testing::TestParamInfo<BareCase>& info) { return std::string(info.param.name); });
 
