@@ -4,6 +4,7 @@
 #include "platform/path_rules.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
+#include "runtime/system/install_info_text.h"
 #include "runtime/system/setup_entries.h"
 #include "settings/profile.h"
 
@@ -16,11 +17,9 @@ const char kWindow[] = "Window";
 // Copies [section] key of the install information, folder words expanded,
 // to the end-install information; 0 when the key is absent.
 int CopyExpanded(const char* section, const char* key, const char* def) {
-  InstallSession& session = Session();
   char text[kTextSize];
-  if (!ReadText(section, key, def, text, sizeof text, session.files.installInfo) && !def) return 0;
-  ExpandFolderWords(text, sizeof text, session.folders);
-  WriteText(section, key, text, session.files.endInstallInfo);
+  if (!ReadExpandedText(section, key, def, text) && !def) return 0;
+  WriteText(section, key, text, Session().files.endInstallInfo);
   return 1;
 }
 

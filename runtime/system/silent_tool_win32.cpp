@@ -2,6 +2,7 @@
 
 #include "runtime/process/run_program.h"
 #include "runtime/session/install_session.h"
+#include "runtime/system/install_info_text.h"
 #include "runtime/ui/current_page.h"
 #include "runtime/ui/page_notifications.h"
 #include "settings/profile.h"
@@ -11,22 +12,15 @@ namespace {
 
 const char kRun[] = "Run";
 
-void ReadExpanded(const char* key, char* out) {
-  InstallSession& session = Session();
-  ReadText(kRun, key, "", out, kTextSize, session.files.installInfo);
-  ExpandFolderWords(out, kTextSize, session.folders);
-}
-
 DWORD WINAPI SilentToolWorker(void*) {
   InstallSession& session = Session();
   const char* info = session.files.installInfo;
   // Gives the progress page time to show its full bar.
   Sleep(1000);
-  if (KeyExists(kRun, "SilentToolPath", info)) {
-    char path[kTextSize];
+  char path[kTextSize];
+  if (ReadExpandedText(kRun, "SilentToolPath", "", path)) {
     char arguments[kTextSize];
-    ReadExpanded("SilentToolPath", path);
-    ReadExpanded("SilentToolArg", arguments);
+    ReadExpandedText(kRun, "SilentToolArg", "", arguments);
     // The background stays; only the page gives way to the program.
     if (ReadInteger(kRun, "HideWizardWindow", 0, info) == 1) ShowWindow(CurrentPage(), SW_HIDE);
     RunProgram(path, arguments, 1);

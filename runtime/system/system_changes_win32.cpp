@@ -37,14 +37,15 @@ void RunSystemChanges(HWND progressPage) {
 
   RemoveEarlierEntries(session.productTitle);
   ChangeLog log = UninstallRecordLog(&session.record);
-  ReportFailure(InstallItemList(ItemList::kShortcut, info, session.folders, log), progressPage,
-                kTextShortcutsFailed, wait);
-  ReportFailure(InstallItemList(ItemList::kRegistry, info, session.folders, log), progressPage,
-                kTextRegistryFailed, wait);
-  // Programs may have been given new file types.
-  SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_FLUSH, NULL, NULL);
-  ReportFailure(InstallItemList(ItemList::kIni, info, session.folders, log), progressPage,
-                kTextIniFailed, wait);
+  const TextPair* const itemFailures[] = {&kTextShortcutsFailed, &kTextRegistryFailed,
+                                          &kTextIniFailed};
+  for (int list = 0; list < 3; ++list) {
+    // Programs may have been given new file types by the registry items.
+    if (list == static_cast<int>(ItemList::kIni))
+      SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_FLUSH, NULL, NULL);
+    ReportFailure(InstallItemList(static_cast<ItemList>(list), info, session.folders, log),
+                  progressPage, *itemFailures[list], wait);
+  }
 
   char uninstallInfoPath[kTextSize];
   ReportFailure(RegisterUninstaller(uninstallInfoPath), progressPage, kTextUninstallerFailed, wait);

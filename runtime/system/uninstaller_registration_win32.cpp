@@ -2,6 +2,7 @@
 
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
+#include "runtime/system/install_info_text.h"
 #include "runtime/system/setup_entries.h"
 #include "runtime/system/shortcut_item.h"
 #include "runtime/uninstall/uninstall_file.h"
@@ -11,13 +12,6 @@ namespace cg {
 namespace {
 
 const char kUninstallSection[] = "Uninstall";
-
-// The key's text with its folder words; "" when the key is absent.
-void ReadExpanded(const char* key, char* out) {
-  InstallSession& session = Session();
-  ReadText(kUninstallSection, key, "", out, kTextSize, session.files.installInfo);
-  ExpandFolderWords(out, kTextSize, session.folders);
-}
 
 }  // namespace
 
@@ -51,11 +45,10 @@ int WriteUninstallInformation(const char* uninstallInfoPath) {
   InstallSession& session = Session();
   UninstallRecord* record = &session.record;
   WriteWizardStamp(record, session.wizardStamp);
-  if (KeyExists(kUninstallSection, "UninstallSilentToolPath", session.files.installInfo)) {
-    char path[kTextSize];
+  char path[kTextSize];
+  if (ReadExpandedText(kUninstallSection, "UninstallSilentToolPath", "", path)) {
     char arguments[kTextSize];
-    ReadExpanded("UninstallSilentToolPath", path);
-    ReadExpanded("UninstallSilentToolArg", arguments);
+    ReadExpandedText(kUninstallSection, "UninstallSilentToolArg", "", arguments);
     WriteUninstallSilentTool(record, path, arguments);
   }
   // A record that lost an entry is still written: the uninstaller can undo
