@@ -14,6 +14,7 @@ struct PackedRegion {
   uint32_t targetSize;  // bytes it gets (the section's raw data before packing)
   uint32_t sourceRva;   // the deflate stream
   uint32_t sourceSize;
+  uint32_t adler;  // Adler-32 of what the region must hold once inflated
 };
 
 struct PackedImageTable {

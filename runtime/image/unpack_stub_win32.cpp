@@ -217,6 +217,16 @@ CG_STUB_CODE int Inflate(const uint8_t* source, uint32_t sourceSize, uint8_t* ta
   return out.at == out.end ? 0 : -1;
 }
 
+// A damaged setup file must not run half-inflated code.
+CG_STUB_CODE uint32_t Adler32(const uint8_t* data, uint32_t size) {
+  uint32_t a = 1, b = 0;
+  for (uint32_t i = 0; i < size; ++i) {
+    a = (a + data[i]) % 65521;
+    b = (b + a) % 65521;
+  }
+  return (b << 16) | a;
+}
+
 }  // namespace
 
 }  // namespace cg
@@ -227,7 +237,8 @@ extern "C" __attribute__((used, section(".cgz"))) void __stdcall CgUnpackEntry()
   for (uint32_t i = 0; i < table.regionCount && i < cg::kMaxPackedRegions; ++i) {
     const volatile cg::PackedRegion& region = table.regions[i];
     if (cg::Inflate(base + region.sourceRva, region.sourceSize, base + region.targetRva,
-                    region.targetSize) != 0) {
+                    region.targetSize) != 0 ||
+        cg::Adler32(base + region.targetRva, region.targetSize) != region.adler) {
       // A damaged image cannot say anything: its texts are still packed.
       ExitProcess(static_cast<UINT>(-1));
     }

@@ -216,6 +216,42 @@ INSTANTIATE_TEST_SUITE_P(
                                kExitFailed}),
     [](const ::testing::TestParamInfo<BareCase>& info) { return std::string(info.param.name); });
 
+// The file offset and size of the image's packed code and data.
+bool PackedSection(const std::vector<unsigned char>& image, size_t* offset, size_t* size) {
+  auto read32 = [&image](size_t at) {
+    return image[at] | (image[at + 1] << 8) | (image[at + 2] << 16) | (image[at + 3] << 24);
+  };
+  size_t pe = read32(0x3c);
+  size_t sections = image[pe + 6] | (image[pe + 7] << 8);
+  size_t table = pe + 24 + (image[pe + 20] | (image[pe + 21] << 8));
+  for (size_t i = 0; i < sections; ++i) {
+    const unsigned char* header = &image[table + i * 40];
+    if (std::string(reinterpret_cast<const char*>(header), 5) == ".cgzp") {
+      *size = read32(table + i * 40 + 16);
+      *offset = read32(table + i * 40 + 20);
+      return true;
+    }
+  }
+  return false;
+}
+
+// A setup file damaged in the runtime's own packed code ends at once, before
+// any of that code runs, and puts no copy into the Windows folder.
+TEST_F(RuntimeStartTest, ADamagedPackedImageEndsWithoutRunningIt) {
+  std::vector<unsigned char> bytes = Image();
+  size_t offset = 0, size = 0;
+  ASSERT_TRUE(PackedSection(bytes, &offset, &size));
+  ASSERT_GT(size, 1000u);
+  bytes[offset + size / 2] ^= 0x10;
+  std::string program = Place("Setuprun.exe", bytes);
+  StartedProcess process(CommandLine(program, ""));
+  ASSERT_TRUE(process.Started());
+  DWORD exitCode = 0;
+  ASSERT_TRUE(process.WaitForExit(&exitCode)) << "the process did not end";
+  EXPECT_EQ(exitCode, kExitFailed);
+  EXPECT_EQ(GetFileAttributesA(WindowsCopyPath().c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 struct SwitchCase {
   const char* name;
   const char* arguments;
