@@ -15,7 +15,12 @@ struct PackedRegion {
   uint32_t sourceRva;   // the deflate stream
   uint32_t sourceSize;
   uint32_t adler;  // Adler-32 of what the region must hold once inflated
+  uint32_t flags;  // kRegionBranchesAbsolute
 };
+
+// The region's call and jump targets were made absolute for a better
+// compression; they are made relative again after inflating.
+const uint32_t kRegionBranchesAbsolute = 1;
 
 struct PackedImageTable {
   char marker[8];  // "CGZPACK1": where the packer writes the table

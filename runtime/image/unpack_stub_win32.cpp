@@ -217,6 +217,22 @@ CG_STUB_CODE int Inflate(const uint8_t* source, uint32_t sourceSize, uint8_t* ta
   return out.at == out.end ? 0 : -1;
 }
 
+// Back from the packer's absolute call and jump targets: the same scan over
+// the same bytes finds the same instructions, since it skips each operand.
+CG_STUB_CODE void RelativeBranches(uint8_t* code, uint32_t size, uint32_t baseRva) {
+  for (uint32_t i = 0; i + 5 <= size; ++i) {
+    if (code[i] != 0xE8 && code[i] != 0xE9) continue;
+    uint32_t absolute = code[i + 1] | (code[i + 2] << 8) | (code[i + 3] << 16) |
+                        (static_cast<uint32_t>(code[i + 4]) << 24);
+    uint32_t relative = absolute - (baseRva + i + 5);
+    code[i + 1] = static_cast<uint8_t>(relative);
+    code[i + 2] = static_cast<uint8_t>(relative >> 8);
+    code[i + 3] = static_cast<uint8_t>(relative >> 16);
+    code[i + 4] = static_cast<uint8_t>(relative >> 24);
+    i += 4;
+  }
+}
+
 // A damaged setup file must not run half-inflated code.
 CG_STUB_CODE uint32_t Adler32(const uint8_t* data, uint32_t size) {
   uint32_t a = 1, b = 0;
@@ -237,11 +253,14 @@ extern "C" __attribute__((used, section(".cgz"))) void __stdcall CgUnpackEntry()
   for (uint32_t i = 0; i < table.regionCount && i < cg::kMaxPackedRegions; ++i) {
     const volatile cg::PackedRegion& region = table.regions[i];
     if (cg::Inflate(base + region.sourceRva, region.sourceSize, base + region.targetRva,
-                    region.targetSize) != 0 ||
-        cg::Adler32(base + region.targetRva, region.targetSize) != region.adler) {
+                    region.targetSize) != 0) {
       // A damaged image cannot say anything: its texts are still packed.
       ExitProcess(static_cast<UINT>(-1));
     }
+    if (region.flags & cg::kRegionBranchesAbsolute)
+      cg::RelativeBranches(base + region.targetRva, region.targetSize, region.targetRva);
+    if (cg::Adler32(base + region.targetRva, region.targetSize) != region.adler)
+      ExitProcess(static_cast<UINT>(-1));
   }
   SetuprunEntry();
 }
