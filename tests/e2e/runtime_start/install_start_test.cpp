@@ -11,6 +11,7 @@
 
 #include "runtime/image/runtime_image.h"
 #include "tests/e2e/runtime/process_driver.h"
+#include "tests/e2e/wizard_driver/wizard_driver.h"
 #include "tests/unit/container/package_fixture.h"
 
 namespace cg::test {
@@ -91,7 +92,7 @@ class InstallStartTest : public ::testing::Test {
 
 // While the main window is up the five names are taken: the install
 // information copy, the source file list and the working folder exist; when
-// the run ends nothing of it stays.
+// the run ends (the welcome page cancelled) nothing of it stays.
 TEST_F(InstallStartTest, TemporaryFilesLiveAsLongAsTheRun) {
   WriteSetup({{"CGII", Text(InstallInfo("Demo", true))}, {"CGWB", Text("BM")}});
   StartedProcess process(CommandLine());
@@ -105,6 +106,10 @@ TEST_F(InstallStartTest, TemporaryFilesLiveAsLongAsTheRun) {
   for (const std::string& name : names) folders += IsFolder(temp_ + "\\" + name);
   EXPECT_EQ(folders, 1) << "the working folder";
   EXPECT_GE(names.size(), 3u) << "install information copy, source file list, working folder";
+  // The welcome page's Cancel ends the run.
+  HWND welcome = WaitForPageWithText(process, 1020, "This will install Demo on your computer.");
+  ASSERT_NE(welcome, nullptr);
+  ASSERT_TRUE(ClickButton(welcome, 1003));
   DWORD exitCode = 1;
   ASSERT_TRUE(process.WaitForExit(&exitCode));
   EXPECT_EQ(exitCode, 0u);
