@@ -124,6 +124,19 @@ TEST_F(StepTest, RegistryValuesAreStoredByTheirTypes) {
             Entries("RegistryValue"));
 }
 
+TEST_F(StepTest, ARecordWithAFieldTooLongIsRefusedRatherThanCut) {
+  // Cut to 259 characters, the key would be another key.
+  Info("Registry", "Registry1",
+       "0,0,1,Software\\Cg System Changes Test\\" + std::string(300, 'k') + ",Name,1,x");
+  RunStep();
+  ASSERT_EQ(1u, boxes_.size());
+  EXPECT_EQ("레지스트리 항목을 설치하는 중 오류가 발생했습니다.", boxes_[0].text);
+  HKEY key;
+  EXPECT_NE(ERROR_SUCCESS, RegOpenKeyA(HKEY_CURRENT_USER, kTestKey, &key));
+  EXPECT_TRUE(Entries("RegistrySubKey").empty());
+  EXPECT_TRUE(Entries("RegistryValue").empty());
+}
+
 TEST_F(StepTest, IniValuesAreWrittenAndOnlyNewFilesNotedForRemoval) {
   const std::string existing = install_ + "\\old.ini";
   WritePrivateProfileStringA("Main", "Blank", "", existing.c_str());
