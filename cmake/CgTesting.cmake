@@ -15,9 +15,11 @@ add_subdirectory(${CG_GTEST_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL
 # run one at a time (they often touch the same files, registry keys or
 # windows); LOCK names a lock shared with other executables that touch the
 # same state. Case names carry the executable's name, so two executables may
-# hold cases of the same name.
+# hold cases of the same name. SERIAL runs each case alone, with no other
+# test at the same time: for cases that compare the whole machine before and
+# after.
 function(cg_add_test name)
-  cmake_parse_arguments(T "" "LOCK" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "LOCK" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE CG_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
@@ -28,7 +30,10 @@ function(cg_add_test name)
   elseif(WIN32)
     set(_lock ${name})
   endif()
-  if(_lock)
+  if(T_SERIAL)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_PREFIX "${name}:"
+                         PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+  elseif(_lock)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_PREFIX "${name}:"
                          PROPERTIES TIMEOUT 300 RESOURCE_LOCK ${_lock})
   else()

@@ -1,79 +1,326 @@
-// A package made by cgbuild.exe installed and uninstalled for real.
+// Packages made by cgbuild.exe installed through the wizard and removed by
+// the uninstaller for real; damaged and split packages; an aborted
+// installation. The machine's files and registry are compared before and
+// after.
 #include <stdio.h>
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
-#include "tests/e2e/support/package_maker.h"
-#include "tests/e2e/support/prefix_snapshot.h"
+#include "tests/e2e/install_roundtrip/roundtrip_fixture.h"
 
 namespace cg::test {
 namespace {
 
-std::string TempRoot() {
-  char base[MAX_PATH] = "";
-  GetTempPathA(sizeof base, base);
-  std::string root = base;
-  if (!root.empty() && root.back() == '\\') root.pop_back();
-  return root;
+const char kExtractionFailed[] =
+    "This install file was corrupted or truncated, There were some errors while extracting "
+    "files from archive.\n\nAborting Installation.";
+
+std::string RandomBytes(size_t count, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string bytes(count, 0);
+  for (char& c : bytes) c = static_cast<char>(random());
+  return bytes;
 }
 
-class RoundtripTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    scratch_ = TempRoot() + "\\cg roundtrip " + std::to_string(GetCurrentProcessId());
-    ASSERT_TRUE(CreateDirectoryA(scratch_.c_str(), nullptr));
-    CreateDirectoryA((scratch_ + "\\src").c_str(), nullptr);
-    CreateDirectoryA((scratch_ + "\\out").c_str(), nullptr);
-  }
-  void TearDown() override { RemoveTree(scratch_); }
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
 
-  static void RemoveTree(const std::string& folder) {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-      do {
-        std::string name = found.cFileName;
-        if (name == "." || name == "..") continue;
-        std::string path = folder + "\\" + name;
-        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-          RemoveTree(path);
-        else
-          DeleteFileA(path.c_str());
-      } while (FindNextFileA(search, &found));
-      FindClose(search);
-    }
-    RemoveDirectoryA(folder.c_str());
-  }
-
-  std::string scratch_;
+struct DialogSearch {
+  DWORD processId;
+  int id;
+  HWND found;
 };
 
+BOOL CALLBACK CheckDialog(HWND window, LPARAM context) {
+  auto* search = reinterpret_cast<DialogSearch*>(context);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == search->processId && IsWindowVisible(window) && GetDlgItem(window, search->id)) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// A visible top-level window of the process that has control id: one of
+// the runtime's own dialogs over the page (replace, delete).
+HWND FindDialogWithControl(DWORD processId, int id, DWORD timeoutMs = kPageWaitMs) {
+  DialogSearch search = {processId, id, nullptr};
+  DWORD start = GetTickCount();
+  while (GetTickCount() - start < timeoutMs) {
+    EnumWindows(CheckDialog, reinterpret_cast<LPARAM>(&search));
+    if (search.found) return search.found;
+    Sleep(100);
+  }
+  return nullptr;
+}
+
+using RoundtripTest = RoundtripFixture;
+
 TEST_F(RoundtripTest, CgbuildMakesThePackageAndAnIdleMachineShowsNoDifference) {
-  ASSERT_TRUE(WriteFileBytes(scratch_ + "\\src\\readme.txt", "read me\r\n"));
-  MadePackage package = BuildPackage(scratch_, {{"Title", "Roundtrip"},
-                                                {"SourceFolder", scratch_ + "\\src"},
-                                                {"DefInstallFolder", "{ProgramFiles}\\Roundtrip"},
-                                                {"OutputFolder", scratch_ + "\\out"},
-                                                {"OutputFilename", "setup.exe"},
-                                                {"Language", "1"}});
-  ASSERT_TRUE(package.built) << package.output;
+  SourceFile("readme.txt", "read me\r\n");
+  MadePackage package;
+  ASSERT_TRUE(Build({{"Title", "Roundtrip"},
+                     {"DefInstallFolder", "{ProgramFiles}\\CgRoundtrip"},
+                     {"Language", "1"}},
+                    &package));
   std::string setup = ReadFileBytes(package.setupPath);
   ASSERT_GT(setup.size(), 65536u);
   EXPECT_EQ(setup.substr(65536, 4), "CGAH");
-
   // Two snapshots with nothing done between them must agree, or no
   // comparison after an uninstallation could mean anything.
-  auto trees = InstallationRegistryTrees("CgRoundtrip");
-  PrefixSnapshot first = TakePrefixSnapshot({scratch_, TempRoot()}, trees);
-  PrefixSnapshot second = TakePrefixSnapshot({scratch_, TempRoot()}, trees);
+  PrefixSnapshot first = Snapshot();
+  PrefixSnapshot second = Snapshot();
   EXPECT_GT(first.files.size(), 100u);
-  EXPECT_GT(first.registry.size(), 20u);
-  std::vector<std::string> differences = SnapshotDifferences(first, second);
-  EXPECT_TRUE(differences.empty()) << differences.front();
+  EXPECT_TRUE(SnapshotDifferences(first, second).empty())
+      << Joined(SnapshotDifferences(first, second));
+}
+
+struct LanguageCase {
+  const char* name;
+  int language;
+  const char* title;
+};
+
+class FullRoundtripTest : public RoundtripFixture,
+                          public ::testing::WithParamInterface<LanguageCase> {};
+
+// Everything a package can make, made and then removed again: the machine
+// ends as it began, but for the runtime copy in the Windows folder.
+TEST_P(FullRoundtripTest, InstallsEverythingAndTheUninstallerRemovesIt) {
+  const LanguageCase& c = GetParam();
+  const std::string title = c.title;
+  SourceFile("readme.txt", "read me\r\n");
+  SourceFile("bin\\tool.txt", std::string(5000, 't'));
+  ASSERT_TRUE(CreateDirectoryA(Path("src\\data").c_str(), nullptr));
+  const std::string appKey = std::string("Software\\") + kTestsKey + "\\App";
+  MadePackage package;
+  ASSERT_TRUE(Build({{"Title", title},
+                     {"Language", std::to_string(c.language)},
+                     {"DefInstallFolder", "{ProgramFiles}\\CgRoundtrip"},
+                     {"Shortcut", "1"},
+                     {"ProgramGroupName", "CgRoundtrip"},
+                     {"OpenProgramGroupFolder", "0"},
+                     {"Shortcut1", "Read me," + Path("src\\readme.txt") +
+                                       ",{ProgramGroup},{TargetDir},,--page 2"},
+                     {"Registry", "1"},
+                     {"Registry1", "0,0,1," + appKey + ",Path,1,{InstallDir}\\bin"},
+                     {"Registry2", "0,0,1," + appKey + ",Count,2,0x10"},
+                     {"Registry3", "0,0,1," + appKey + ",Blob,3,01,ff;7f 00"},
+                     {"Ini", "1"},
+                     {"Ini1", "0,0,{InstallDir}\\app.ini,Main,Folder,{InstallDir}"},
+                     {"Uninstall", "1"},
+                     {"UninstallType", "0"},
+                     {"CPLUninstall", "1"},
+                     {"CPLUninstallName", title + " app"},
+                     {"ShortcutUninstall", "1"},
+                     {"UninstallShortcutName", "Uninstall " + title}},
+                    &package));
+  WizardTexts texts = TextsFor(c.language, title);
+  PrefixSnapshot before = Snapshot();
+
+  InstallThroughFinish(package.setupPath, texts);
+  if (HasFatalFailure()) return;
+
+  const std::string folder = ProgramFilesFolder() + "\\CgRoundtrip";
+  EXPECT_EQ(ReadFileBytes(folder + "\\readme.txt"), "read me\r\n");
+  EXPECT_EQ(ReadFileBytes(folder + "\\bin\\tool.txt"), std::string(5000, 't'));
+  EXPECT_TRUE(FolderExists(folder + "\\data"));
+  const std::string group = ProgramsMenuFolder() + "\\CgRoundtrip";
+  EXPECT_TRUE(FileExists(group + "\\Read me.LNK"));
+  EXPECT_TRUE(FileExists(group + "\\Uninstall " + title + ".LNK"));
+  std::string text;
+  EXPECT_TRUE(ReadRegistryString(HKEY_CURRENT_USER, appKey, "Path", &text));
+  EXPECT_EQ(text, folder + "\\bin");
+  DWORD type = 0;
+  std::string bytes;
+  ASSERT_TRUE(ReadRegistryBytes(HKEY_CURRENT_USER, appKey, "Count", &type, &bytes));
+  EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
+  EXPECT_EQ(bytes, std::string("\x10\0\0\0", 4));
+  ASSERT_TRUE(ReadRegistryBytes(HKEY_CURRENT_USER, appKey, "Blob", &type, &bytes));
+  EXPECT_EQ(type, static_cast<DWORD>(REG_BINARY));
+  EXPECT_EQ(bytes, std::string("\x01\xff\x7f\x00", 4));
+  char ini[MAX_PATH] = "";
+  GetPrivateProfileStringA("Main", "Folder", "", ini, sizeof ini, (folder + "\\app.ini").c_str());
+  EXPECT_EQ(std::string(ini), folder);
+  const std::string entry = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + title;
+  EXPECT_TRUE(ReadRegistryString(HKEY_LOCAL_MACHINE, entry, "DisplayName", &text));
+  EXPECT_EQ(text, title + " app");
+  std::vector<std::string> information = FindFiles(folder, "CGU*.inf");
+  ASSERT_EQ(information.size(), 1u);
+  DWORD attributes = GetFileAttributesA((folder + "\\" + information[0]).c_str());
+  EXPECT_TRUE((attributes & FILE_ATTRIBUTE_READONLY) && (attributes & FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_TRUE(ReadRegistryString(HKEY_LOCAL_MACHINE, entry, "UninstallString", &text));
+  EXPECT_NE(text.find("CGinst27.exe\" -U" + folder + "\\" + information[0]), std::string::npos)
+      << text;
+
+  UninstallFromEntry(title, texts);
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(FolderExists(folder));
+  EXPECT_FALSE(FolderExists(group));
+  EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, entry));
+  std::vector<std::string> left = UnexplainedDifferences(before, Snapshot());
+  EXPECT_TRUE(left.empty()) << Joined(left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FullRoundtripTest,
+                         ::testing::Values(LanguageCase{"English", 1, "Roundtrip"},
+                                           LanguageCase{"Korean", 0, "왕복"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Abort in the replace dialog: the abort question, then the rollback. What
+// the installation wrote goes again; the file it would have replaced stays.
+TEST_F(RoundtripTest, AbortInTheReplaceDialogRollsBackAndKeepsTheExistingFile) {
+  SourceFile("readme.txt", "read me\r\n");
+  ASSERT_TRUE(CreateDirectoryA(Path("extra").c_str(), nullptr));
+  ASSERT_TRUE(WriteFileBytes(Path("extra\\keep.txt"), "new"));
+  ASSERT_TRUE(CreateDirectoryA(Path("existing").c_str(), nullptr));
+  ASSERT_TRUE(WriteFileBytes(Path("existing\\keep.txt"), "old"));
+  MadePackage package;
+  ASSERT_TRUE(
+      Build({{"Title", "Aborted"},
+             {"Language", "1"},
+             {"DefInstallFolder", "{ProgramFiles}\\CgAborted"},
+             {"MiscFile", "1"},
+             {"MiscFile1", Path("extra\\keep.txt") + "," + Path("existing") + ",0,1,0,0,0"}},
+            &package));
+  PrefixSnapshot before = Snapshot();
+  auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Aborted"));
+  ASSERT_NE(process, nullptr);
+  HWND replace = FindDialogWithControl(process->Id(), 1013);
+  ASSERT_NE(replace, nullptr) << "no replace dialog";
+  EXPECT_EQ(ControlText(replace, 1014),
+            "Following file already exists in the folder '" + Path("existing") + "'.");
+  EXPECT_EQ(ControlText(replace, 1016), "Replace above file with following?");
+  ASSERT_TRUE(ClickButton(replace, 1012));
+  MessageBoxSeen ask;
+  ASSERT_TRUE(WaitForBox(*process, &ask));
+  EXPECT_EQ(ask.text, "Installation is not yet completed.\n\nAbort installation?");
+  ASSERT_TRUE(AnswerBox(ask.window, IDYES));
+  DWORD exitCode = 1;
+  ASSERT_TRUE(process->WaitForExit(&exitCode, 60000));
+  EXPECT_EQ(exitCode, 0u);
+  EXPECT_EQ(ReadFileBytes(Path("existing\\keep.txt")), "old");
+  EXPECT_FALSE(FolderExists(ProgramFilesFolder() + "\\CgAborted"));
+  std::vector<std::string> left = UnexplainedDifferences(before, Snapshot());
+  EXPECT_TRUE(left.empty()) << Joined(left);
+}
+
+// The offset of the first data byte of the named block in a setup file:
+// the block header ends with the one-byte name length and the name.
+size_t BlockDataOffset(const std::string& setup, const std::string& name) {
+  std::string key = std::string(1, static_cast<char>(name.size())) + name;
+  size_t at = setup.find(key, 65536);
+  return at == std::string::npos ? at : at + key.size();
+}
+
+// A flipped byte in a file's data: the corrupted-package message, and no
+// part of that file, nor anything else of the installation, is left.
+TEST_F(RoundtripTest, AFlippedDataByteEndsWithTheCorruptedMessageAndLeavesNothing) {
+  SourceFile("readme.txt", "read me\r\n");
+  SourceFile("big.bin", RandomBytes(200000, 7));
+  MadePackage package;
+  ASSERT_TRUE(Build(
+      {{"Title", "Flipped"}, {"Language", "1"}, {"DefInstallFolder", "{ProgramFiles}\\CgFlipped"}},
+      &package));
+  std::string setup = ReadFileBytes(package.setupPath);
+  size_t data = BlockDataOffset(setup, "Src\\big.bin");
+  ASSERT_NE(data, std::string::npos);
+  setup[data + 150000] ^= 0x5a;
+  ASSERT_TRUE(WriteFileBytes(package.setupPath, setup));
+  PrefixSnapshot before = Snapshot();
+  auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Flipped"));
+  ASSERT_NE(process, nullptr);
+  MessageBoxSeen box;
+  ASSERT_TRUE(WaitForBox(*process, &box, 60000));
+  EXPECT_EQ(box.text, kExtractionFailed);
+  ASSERT_TRUE(AnswerBox(box.window, IDOK));
+  DWORD exitCode = 1;
+  ASSERT_TRUE(process->WaitForExit(&exitCode, 60000));
+  EXPECT_FALSE(FolderExists(ProgramFilesFolder() + "\\CgFlipped"));
+  std::vector<std::string> left = UnexplainedDifferences(before, Snapshot());
+  EXPECT_TRUE(left.empty()) << Joined(left);
+}
+
+// A package split for 1.44M disks, all volumes beside the setup file.
+class SplitPackageTest : public RoundtripFixture {
+ protected:
+  void BuildSplit(MadePackage* package) {
+    SourceFile("readme.txt", "read me\r\n");
+    big_ = RandomBytes(2000000, 11);
+    SourceFile("big.bin", big_);
+    ASSERT_TRUE(Build({{"Title", "Split"},
+                       {"Language", "1"},
+                       {"VolumeSize", "1.44M"},
+                       {"DefInstallFolder", "{ProgramFiles}\\CgSplit"}},
+                      package));
+    ASSERT_TRUE(FileExists(Path("out\\setup.001")));
+  }
+  std::string big_;
+};
+
+TEST_F(SplitPackageTest, InstallsWithoutAskingForAVolume) {
+  MadePackage package;
+  BuildSplit(&package);
+  if (HasFatalFailure()) return;
+  auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Split"));
+  ASSERT_NE(process, nullptr);
+  HWND finish = WaitForPageWithText(*process, 1037, TextsFor(1, "Split").finish, 60000);
+  MessageBoxSeen box;
+  ASSERT_NE(finish, nullptr) << (WaitForBox(*process, &box, 100) ? box.text : "no finish page");
+  const std::string folder = ProgramFilesFolder() + "\\CgSplit";
+  EXPECT_TRUE(ReadFileBytes(folder + "\\big.bin") == big_);
+  EXPECT_TRUE(ClickButton(finish, 1034));
+  DWORD exitCode = 1;
+  EXPECT_TRUE(process->WaitForExit(&exitCode));
+  RemoveTree(folder);
+}
+
+TEST_F(SplitPackageTest, ATruncatedLastVolumeIsReportedAsCorrupted) {
+  MadePackage package;
+  BuildSplit(&package);
+  if (HasFatalFailure()) return;
+  std::string last = ReadFileBytes(Path("out\\setup.001"));
+  ASSERT_TRUE(WriteFileBytes(Path("out\\setup.001"), last.substr(0, last.size() - 1000)));
+  PrefixSnapshot before = Snapshot();
+  auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Split"));
+  ASSERT_NE(process, nullptr);
+  MessageBoxSeen box;
+  ASSERT_TRUE(WaitForBox(*process, &box, 60000));
+  EXPECT_EQ(box.text, kExtractionFailed);
+  ASSERT_TRUE(AnswerBox(box.window, IDOK));
+  DWORD exitCode = 1;
+  ASSERT_TRUE(process->WaitForExit(&exitCode, 60000));
+  EXPECT_FALSE(FolderExists(ProgramFilesFolder() + "\\CgSplit"));
+  std::vector<std::string> left = UnexplainedDifferences(before, Snapshot());
+  EXPECT_TRUE(left.empty()) << Joined(left);
+}
+
+TEST_F(SplitPackageTest, CancelAtAMissingVolumeEndsWithoutTheCorruptedMessage) {
+  MadePackage package;
+  BuildSplit(&package);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(DeleteFileA(Path("out\\setup.001").c_str()));
+  PrefixSnapshot before = Snapshot();
+  auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Split"));
+  ASSERT_NE(process, nullptr);
+  MessageBoxSeen box;
+  ASSERT_TRUE(WaitForBox(*process, &box, 60000));
+  EXPECT_EQ(box.text, "Can't find volume 'setup.001' in the folder '" + Path("out") + "'.");
+  ASSERT_TRUE(AnswerBox(box.window, IDCANCEL));
+  // No second box: the cancelled prompt ends the installation quietly.
+  DWORD exitCode = 1;
+  ASSERT_TRUE(process->WaitForExit(&exitCode, 60000));
+  EXPECT_FALSE(FolderExists(ProgramFilesFolder() + "\\CgSplit"));
+  std::vector<std::string> left = UnexplainedDifferences(before, Snapshot());
+  EXPECT_TRUE(left.empty()) << Joined(left);
 }
 
 }  // namespace

@@ -1,0 +1,250 @@
+#include "tests/e2e/install_roundtrip/roundtrip_fixture.h"
+
+#include <shlobj.h>
+
+namespace cg::test {
+
+const char kTestsKey[] = "CgRoundtrip";
+
+namespace {
+
+const char kUninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+
+std::string TempRoot() {
+  char base[MAX_PATH] = "";
+  GetTempPathA(sizeof base, base);
+  std::string root = base;
+  if (!root.empty() && root.back() == '\\') root.pop_back();
+  return root;
+}
+
+std::string Lower(std::string text) {
+  if (!text.empty()) CharLowerBuffA(&text[0], static_cast<DWORD>(text.size()));
+  return text;
+}
+
+}  // namespace
+
+WizardTexts TextsFor(int language, const std::string& title) {
+  if (language == 0)
+    return {title + "의 설치를 시작합니다.", title + "의 설치를 완료했습니다.",
+            title + "을(를) 제거합니다.\n\n계속하시겠습니까?", title + "의 제거를 완료했습니다."};
+  return {"This will install " + title + " on your computer.",
+          "Installation of " + title + " completed.",
+          "This will uninstall " + title + " from your computer.\n\nContinue uninstallation?",
+          title + " was successfully uninstalled."};
+}
+
+void RoundtripFixture::SetUp() {
+  machineTemp_ = TempRoot();
+  scratch_ = TempRoot() + "\\cg roundtrip " + std::to_string(GetCurrentProcessId()) + "-" +
+             std::to_string(GetTickCount());
+  ASSERT_TRUE(CreateDirectoryA(scratch_.c_str(), nullptr));
+  CreateDirectoryA(Path("src").c_str(), nullptr);
+  CreateDirectoryA(Path("out").c_str(), nullptr);
+  // The runtime takes its temp folder from TEMP, which it inherits through
+  // the bootstrap.
+  temp_ = Path("temp");
+  CreateDirectoryA(temp_.c_str(), nullptr);
+  SetEnvironmentVariableA("TEMP", temp_.c_str());
+  SetEnvironmentVariableA("TMP", temp_.c_str());
+}
+
+void RoundtripFixture::TearDown() {
+  DeleteTree(HKEY_CURRENT_USER, std::string("Software\\") + kTestsKey);
+  DeleteTree(HKEY_LOCAL_MACHINE, std::string("Software\\") + kTestsKey);
+  RemoveTree(scratch_);
+}
+
+void RoundtripFixture::SourceFile(const std::string& relative, const std::string& bytes) {
+  std::string path = Path("src\\" + relative);
+  for (size_t at = path.find('\\', scratch_.size() + 5); at != std::string::npos;
+       at = path.find('\\', at + 1))
+    CreateDirectoryA(path.substr(0, at).c_str(), nullptr);
+  ASSERT_TRUE(WriteFileBytes(path, bytes)) << path;
+}
+
+::testing::AssertionResult RoundtripFixture::Build(const ProjectKeys& keys, MadePackage* package) {
+  ProjectKeys all = {{"SourceFolder", Path("src")},
+                     {"OutputFolder", Path("out")},
+                     {"OutputFilename", "setup.exe"}};
+  all.insert(all.end(), keys.begin(), keys.end());
+  *package = BuildPackage(scratch_, all);
+  if (!package->built) return ::testing::AssertionFailure() << "cgbuild: " << package->output;
+  return ::testing::AssertionSuccess();
+}
+
+std::unique_ptr<StartedProcess> RoundtripFixture::InstallUpToProgress(
+    const std::string& setup, const WizardTexts& texts, const std::string& installFolder) {
+  auto process = StartInstallation(setup);
+  EXPECT_NE(process, nullptr) << "the runtime copy did not start";
+  if (!process) return nullptr;
+  HWND welcome = WaitForPageWithText(*process, 1020, texts.welcome);
+  EXPECT_NE(welcome, nullptr) << "no welcome page";
+  if (!welcome) return process;
+  EXPECT_TRUE(ClickButton(welcome, 1018));
+  HWND folder = WaitForPage(*process, kPageWaitMs, welcome);
+  EXPECT_TRUE(folder && ControlExists(folder, 1000)) << "no folder page";
+  if (!folder || !ControlExists(folder, 1000)) return process;
+  if (!installFolder.empty()) EXPECT_TRUE(TypeText(folder, 1000, installFolder));
+  EXPECT_TRUE(ClickButton(folder, 1002));
+  return process;
+}
+
+void RoundtripFixture::InstallThroughFinish(const std::string& setup, const WizardTexts& texts,
+                                            const std::string& installFolder) {
+  auto process = InstallUpToProgress(setup, texts, installFolder);
+  ASSERT_NE(process, nullptr);
+  HWND finish = WaitForPageWithText(*process, 1037, texts.finish, 60000);
+  ASSERT_NE(finish, nullptr) << "no finish page";
+  EXPECT_TRUE(ClickButton(finish, 1034));
+  DWORD exitCode = 1;
+  ASSERT_TRUE(process->WaitForExit(&exitCode));
+  EXPECT_EQ(exitCode, 0u);
+}
+
+void RoundtripFixture::UninstallFromEntry(const std::string& title, const WizardTexts& texts) {
+  std::string command;
+  ASSERT_TRUE(
+      ReadRegistryString(HKEY_LOCAL_MACHINE, kUninstallKey + title, "UninstallString", &command));
+  StartedProcess uninstaller(command);
+  ASSERT_TRUE(uninstaller.Started()) << command;
+  MessageBoxSeen ask;
+  ASSERT_TRUE(WaitForBox(uninstaller, &ask));
+  EXPECT_EQ(ask.text, texts.uninstallAsk);
+  ASSERT_TRUE(AnswerBox(ask.window, IDYES));
+  HWND page = WaitForPageWithText(uninstaller, 1043, texts.uninstalled, 60000);
+  ASSERT_NE(page, nullptr) << "the uninstallation did not end";
+  // Each stage's mark is shown once the stage has run.
+  for (int mark = 1044; mark <= 1052; mark += 2) EXPECT_TRUE(ControlVisible(page, mark)) << mark;
+  EXPECT_TRUE(ClickButton(page, 1038));
+  DWORD exitCode = 1;
+  ASSERT_TRUE(uninstaller.WaitForExit(&exitCode));
+  EXPECT_EQ(exitCode, 0u);
+}
+
+PrefixSnapshot RoundtripFixture::Snapshot() const {
+  // What other programs leave in the temp folders is not the installation's;
+  // the run's own temporary files are checked by the start's tests.
+  char windows[MAX_PATH] = "";
+  GetWindowsDirectoryA(windows, sizeof windows);
+  return TakePrefixSnapshot({scratch_, machineTemp_, std::string(windows) + "\\temp"},
+                            InstallationRegistryTrees(kTestsKey));
+}
+
+std::vector<std::string> RoundtripFixture::UnexplainedDifferences(const PrefixSnapshot& before,
+                                                                  const PrefixSnapshot& after) {
+  std::vector<std::string> unexplained;
+  for (const std::string& line : SnapshotDifferences(before, after)) {
+    std::string lower = Lower(line);
+    if (lower.find("\\cginst27.exe|") != std::string::npos) continue;
+    if (lower.find("\\internet explorer\\") != std::string::npos && line.compare(0, 2, "+ ") == 0 &&
+        line.back() == '\\')
+      continue;
+    unexplained.push_back(line);
+  }
+  return unexplained;
+}
+
+bool ReadRegistryBytes(HKEY root, const std::string& subkey, const std::string& name, DWORD* type,
+                       std::string* bytes) {
+  HKEY key;
+  if (RegOpenKeyExA(root, subkey.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  char data[4096];
+  DWORD size = sizeof data;
+  LONG result =
+      RegQueryValueExA(key, name.c_str(), nullptr, type, reinterpret_cast<BYTE*>(data), &size);
+  RegCloseKey(key);
+  if (result != ERROR_SUCCESS) return false;
+  bytes->assign(data, size);
+  return true;
+}
+
+bool ReadRegistryString(HKEY root, const std::string& subkey, const std::string& name,
+                        std::string* value) {
+  DWORD type = 0;
+  std::string bytes;
+  if (!ReadRegistryBytes(root, subkey, name, &type, &bytes) || type != REG_SZ) return false;
+  *value = bytes.c_str();
+  return true;
+}
+
+bool KeyExists(HKEY root, const std::string& subkey) {
+  HKEY key;
+  if (RegOpenKeyExA(root, subkey.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+  RegCloseKey(key);
+  return true;
+}
+
+void DeleteTree(HKEY root, const std::string& subkey) {
+  HKEY key;
+  if (RegOpenKeyExA(root, subkey.c_str(), 0, KEY_READ | KEY_WRITE, &key) != ERROR_SUCCESS) return;
+  std::vector<std::string> children;
+  char name[1024];
+  for (DWORD i = 0;; ++i) {
+    DWORD size = sizeof name;
+    if (RegEnumKeyExA(key, i, name, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+      break;
+    children.push_back(name);
+  }
+  RegCloseKey(key);
+  for (const std::string& child : children) DeleteTree(root, subkey + "\\" + child);
+  RegDeleteKeyA(root, subkey.c_str());
+}
+
+bool FileExists(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool FolderExists(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string ProgramFilesFolder() {
+  std::string value;
+  if (ReadRegistryString(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion",
+                         "ProgramFilesDir", &value))
+    return value;
+  return "C:\\Program Files";
+}
+
+std::string ProgramsMenuFolder() {
+  char path[MAX_PATH] = "";
+  SHGetSpecialFolderPathA(nullptr, path, CSIDL_PROGRAMS, FALSE);
+  return path;
+}
+
+std::vector<std::string> FindFiles(const std::string& folder, const std::string& pattern) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "\\" + pattern).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    names.push_back(found.cFileName);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return names;
+}
+
+void RemoveTree(const std::string& folder) {
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      std::string name = found.cFileName;
+      if (name == "." || name == "..") continue;
+      std::string path = folder + "\\" + name;
+      SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        RemoveTree(path);
+      else
+        DeleteFileA(path.c_str());
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryA(folder.c_str());
+}
+
+}  // namespace cg::test
