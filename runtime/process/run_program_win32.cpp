@@ -9,7 +9,7 @@
 
 namespace cg {
 
-int RunProgram(const char* programPath, const char* arguments, int wait) {
+int RunProgram(const char* programPath, const char* arguments, int wait, unsigned long* exitCode) {
   const char* program = FileExists(programPath) ? programPath : FileNamePart(programPath);
 
   // Room for a quoted full path, the blank and a full argument path. A line
@@ -35,7 +35,10 @@ int RunProgram(const char* programPath, const char* arguments, int wait) {
                       &process)) {
     return 0;
   }
-  if (wait) WaitForSingleObject(process.hProcess, INFINITE);
+  if (wait) {
+    WaitForSingleObject(process.hProcess, INFINITE);
+    if (exitCode) GetExitCodeProcess(process.hProcess, exitCode);
+  }
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   return 1;

@@ -261,7 +261,7 @@ void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.name; }
 
 class LaterRoleTest : public RuntimeStartTest, public ::testing::WithParamInterface<SwitchCase> {};
 
-// The switches of finishing and uninstalling select their roles
+// The switches of finishing select their roles
 // even on a package (those roles are not in the image yet and end with the
 // module message): no bootstrap runs, so no copy appears.
 TEST_P(LaterRoleTest, DoesNotBootstrap) {
@@ -276,10 +276,28 @@ TEST_P(LaterRoleTest, DoesNotBootstrap) {
 INSTANTIATE_TEST_SUITE_P(
     Switches, LaterRoleTest,
     ::testing::Values(SwitchCase{"DeferredRegistrations", "-iC:\\tmp\\_cg1.tmp"},
-                      SwitchCase{"FinishAfterRestart", "~iC:\\tmp\\_cg1.tmp"},
-                      SwitchCase{"Uninstall", "-UC:\\App\\CGU0001.inf"},
-                      SwitchCase{"UninstallCleanup", "-uProduct"}),
+                      SwitchCase{"FinishAfterRestart", "~iC:\\tmp\\_cg1.tmp"}),
     [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+
+// The uninstaller's switches on a package: "-U" looks for the uninstall
+// information file it names, "-u" removes what a restart left and ends
+// quietly; neither bootstraps.
+TEST_F(RuntimeStartTest, UninstallSwitchesDoNotBootstrap) {
+  std::string package = Place("setup.exe", Package(300));
+  StartedProcess uninstall(CommandLine(package, "-UC:\\App\\CGU0001.inf"));
+  ASSERT_TRUE(uninstall.Started());
+  EXPECT_EQ(
+      AnswerBox(uninstall, "Uninstall information file not found.\n\nAborting uninstallation.",
+                kIconStop),
+      kExitFailed);
+  StartedProcess cleanup(CommandLine(package, "-uCargomaker absent product"));
+  ASSERT_TRUE(cleanup.Started());
+  DWORD exitCode = 0xDEAD;
+  EXPECT_TRUE(cleanup.WaitForExit(&exitCode));
+  EXPECT_EQ(exitCode, 0u);
+  EXPECT_EQ(GetFileAttributesA(WindowsCopyPath().c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(FindProcesses("CGinst27.exe").empty());
+}
 
 class PackageBootstrapTest : public RuntimeStartTest,
                              public ::testing::WithParamInterface<SwitchCase> {};
@@ -347,10 +365,11 @@ TEST_F(RuntimeStartTest, StartsARunningCopyWithoutRewritingIt) {
   ASSERT_TRUE(ReadBytes(WindowsCopyPath(), &copy));
   EXPECT_EQ(copy, marked);
 
+  // The first copy's box says that its uninstall information is missing.
   PressOk(firstBox.window);
   DWORD exitCode = 0xDEAD;
   EXPECT_TRUE(first.WaitForExit(&exitCode));
-  EXPECT_EQ(exitCode, 0u);
+  EXPECT_EQ(exitCode, kExitFailed);
 }
 
 // When the copy cannot be started (here a folder stands where it belongs),

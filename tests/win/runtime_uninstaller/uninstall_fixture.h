@@ -1,0 +1,88 @@
+// What the uninstaller tests share: a scratch tree that is removed whatever
+// it holds, uninstall information files made from records built here, and a
+// driver for the uninstaller's boxes and dialogs shown by this process.
+#pragma once
+
+#include <stdio.h>
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "runtime/rules/uninstall_records.h"
+#include "runtime/uninstall/uninstall_record.h"
+
+namespace cg::test {
+
+// A fresh folder in the temp folder, removed with everything below it
+// (read-only and hidden files too) afterwards.
+class ScratchTree {
+ public:
+  explicit ScratchTree(const std::string& stem);
+  ~ScratchTree();
+  const std::string& Path() const { return path_; }
+  std::string Join(const std::string& name) const { return path_ + "\\" + name; }
+
+ private:
+  std::string path_;
+};
+
+void RemoveTree(const std::string& path);
+bool Exists(const std::string& path);
+void WriteFile(const std::string& path, const std::string& text);
+std::string ReadFile(const std::string& path);
+
+// An uninstall record built as an installation builds it, written as an
+// uninstall information file into a folder.
+class RecordBuilder {
+ public:
+  explicit RecordBuilder(const std::string& tempFolder);
+  ~RecordBuilder();
+  void Add(UninstallList list, const std::string& entry);
+  void AddSource(const std::string& path, bool replacedExisting = false);
+  void SetType(int uninstallType);
+  void SetTool(const std::string& path, const std::string& arguments);
+  void SetStamp(const std::string& stamp);
+  // The information file's path, "" on failure.
+  std::string WriteInto(const std::string& folder, const std::string& title, bool english,
+                        const std::string& bitmap = "");
+  UninstallRecord* Record() { return &record_; }
+
+ private:
+  UninstallRecord record_;
+};
+
+// A top-level dialog of this process that is visible and has control id;
+// null after the time-out.
+HWND WaitForDialogWith(int id, DWORD timeoutMs = 20000);
+// A message box of this process (a dialog with the static text 0xFFFF).
+struct SeenBox {
+  HWND window = nullptr;
+  std::string caption;
+  std::string text;
+};
+bool WaitForBox(SeenBox* box, DWORD timeoutMs = 20000);
+std::string ControlText(HWND dialog, int id);
+// Waits until the control's text is text; true when it came.
+bool WaitForText(HWND dialog, int id, const std::string& text, DWORD timeoutMs = 30000);
+// Presses a button of a dialog or message box (IDYES, IDNO, IDOK or an id).
+void Press(HWND dialog, int id);
+// No dialog of this process is up.
+bool NoDialogShown();
+
+// Runs body on a thread of its own, as the runtime's main thread, while the
+// test drives its windows. On destruction it is waited for; when a failed
+// check left a box or dialog up, those are answered (No, OK, abort) so that
+// the thread can end.
+class UiThread {
+ public:
+  explicit UiThread(std::function<void()> body);
+  ~UiThread();
+
+ private:
+  std::thread thread_;
+  HANDLE done_;
+};
+
+}  // namespace cg::test
