@@ -323,5 +323,90 @@ TEST_F(SplitPackageTest, CancelAtAMissingVolumeEndsWithoutTheCorruptedMessage) {
   EXPECT_TRUE(left.empty()) << Joined(left);
 }
 
+const char kSessionManager[] = "System\\CurrentControlSet\\Control\\Session Manager";
+const char kRunOnce[] = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
+
+// The host path of a program built beside this test, in Windows form.
+std::string BuiltProgram(const std::string& relative) {
+  std::string path = "Z:" + std::string(CG_BINARY_DIR) + "/" + relative;
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  return path;
+}
+
+// A running program in the install folder cannot be replaced: its new copy
+// waits beside it for the restart (the system's pending renames), and the
+// user is asked to restart.
+TEST_F(RoundtripTest, AProgramInUseIsReplacedAtTheRestart) {
+  ASSERT_TRUE(CopyFileA(BuiltProgram("tests/e2e/wizard_driver/driver_test_dialog.exe").c_str(),
+                        Path("src\\app.exe").c_str(), FALSE));
+  MadePackage package;
+  ASSERT_TRUE(Build({{"Title", "InUse"},
+                     {"Language", "1"},
+                     {"ConfirmOverwriteSourceFolderFile", "0"},
+                     {"DefInstallFolder", "{ProgramFiles}\\CgInUse"}},
+                    &package));
+  DWORD type = 0;
+  std::string pendingBefore;
+  bool hadPending = ReadRegistryBytes(HKEY_LOCAL_MACHINE, kSessionManager,
+                                      "PendingFileRenameOperations", &type, &pendingBefore);
+  InstallThroughFinish(package.setupPath, TextsFor(1, "InUse"));
+  if (HasFatalFailure()) return;
+  const std::string folder = ProgramFilesFolder() + "\\CgInUse";
+  StartedProcess running("\"" + folder + "\\app.exe\"");
+  ASSERT_TRUE(running.Started());
+  Sleep(1000);
+
+  auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "InUse"));
+  ASSERT_NE(process, nullptr);
+  MessageBoxSeen ask;
+  ASSERT_TRUE(WaitForBox(*process, &ask, 60000));
+  EXPECT_EQ(ask.text, "To complete installation, system must be restarted.\n\nRestart system now?");
+  ASSERT_TRUE(AnswerBox(ask.window, IDNO));
+  ASSERT_TRUE(WaitForBoxClosed(ask.window));
+  MessageBoxSeen later;
+  ASSERT_TRUE(WaitForBox(*process, &later));
+  EXPECT_EQ(later.text, "Installation will be completed after system restarted.");
+  ASSERT_TRUE(AnswerBox(later.window, IDOK));
+  DWORD exitCode = 1;
+  EXPECT_TRUE(process->WaitForExit(&exitCode));
+
+  std::string pending;
+  ASSERT_TRUE(ReadRegistryBytes(HKEY_LOCAL_MACHINE, kSessionManager, "PendingFileRenameOperations",
+                                &type, &pending));
+  // Pairs of "\??\from" and "!\??\to" (replacing): the temporary copy onto
+  // the program.
+  std::string lower = pending;
+  CharLowerBuffA(&lower[0], static_cast<DWORD>(lower.size()));
+  std::string target = folder + "\\app.exe";
+  CharLowerBuffA(&target[0], static_cast<DWORD>(target.size()));
+  EXPECT_NE(lower.find("!\\??\\" + target), std::string::npos);
+  EXPECT_NE(lower.find("\\_cg"), std::string::npos);
+  std::string runOnce;
+  EXPECT_TRUE(ReadRegistryString(HKEY_LOCAL_MACHINE, kRunOnce, "InUse", &runOnce));
+  EXPECT_NE(runOnce.find(" -i"), std::string::npos) << runOnce;
+
+  // Back to the machine as it was.
+  TerminateProcess(OpenProcess(PROCESS_TERMINATE, FALSE, running.Id()), 0);
+  running.WaitForExit(&exitCode, 5000);
+  HKEY key;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSessionManager, 0, KEY_SET_VALUE, &key) == 0) {
+    if (hadPending)
+      RegSetValueExA(key, "PendingFileRenameOperations", 0, REG_MULTI_SZ,
+                     reinterpret_cast<const BYTE*>(pendingBefore.data()),
+                     static_cast<DWORD>(pendingBefore.size()));
+    else
+      RegDeleteValueA(key, "PendingFileRenameOperations");
+    RegCloseKey(key);
+  }
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kRunOnce, 0, KEY_SET_VALUE, &key) == 0) {
+    RegDeleteValueA(key, "InUse");
+    RegCloseKey(key);
+  }
+  Sleep(500);
+  RemoveTree(folder);
+  EXPECT_FALSE(FolderExists(folder));
+}
+
 }  // namespace
 }  // namespace cg::test
