@@ -1,13 +1,40 @@
-#include "runtime/install/finishing_after_restart.h"
+#include <stdio.h>
+#include <windows.h>
+#include <objbase.h>
 
-#include "runtime/texts/english_messages.h"
-#include "runtime/ui/message_box.h"
+#include "platform/file_system.h"
+#include "platform/path_rules.h"
+#include "platform/temp_files.h"
+#include "runtime/install/finishing_after_restart.h"
+#include "runtime/install/finishing_dialog.h"
+#include "runtime/install/restart_replace.h"
+#include "runtime/process/run_program.h"
+#include "runtime/session/run_state.h"
+#include "settings/profile.h"
 
 namespace cg {
 
-// PLACEHOLDER until this role is built: ends as a bare start does.
-int RunFinishingAfterRestart(const char*) {
-  ShowMessage(NULL, kTextModuleUsage, MB_OK | MB_ICONEXCLAMATION);
+int RunFinishingAfterRestart(const char* endInstallPath) {
+  char path[kPathSize];
+  if (!IsNtFamily() && WindowsFolder(path, sizeof path) &&
+      JoinPath(path, "WININIT.BAK", path, sizeof path))
+    FileDelete(path);
+  if (FileExists(endInstallPath)) {
+    char title[kPathSize];
+    ReadText("General", "Title", "", title, sizeof title, endInstallPath);
+    SetLanguage(ReadInteger("General", "Language", 0, endInstallPath));
+    SetProductTitle(title);
+    // Servers may need COM on the thread that registers them.
+    HRESULT com = CoInitialize(NULL);
+    RunFinishingDialog(endInstallPath);
+    if (SUCCEEDED(com)) CoUninitialize();
+  }
+  // The second step, the finish page, runs as its own process: "~i" and
+  // the same end-install information.
+  char arguments[kPathSize + 2] = "~i";
+  lstrcpynA(arguments + 2, endInstallPath, kPathSize);
+  if (GetModuleFileNameA(NULL, path, sizeof path) - 1 < sizeof path - 1)
+    RunProgram(path, arguments, 0);
   return 0;
 }
 

@@ -8,7 +8,6 @@
 
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
-#include "tests/win/runtime_worker/server_record.h"
 #include "tests/win/runtime_worker/worker_run.h"
 
 namespace cg {
@@ -199,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Registrations : public ::testing::Test {
  protected:
-  Bytes server_ = ReadWhole(ProgramFolder() + "\\install_test_server.dll");
+  Bytes server_ = ReadWhole(ProgramFolder() + "\\worker_marker_server.dll");
   Bytes plain_ = ReadWhole(ProgramFolder() + "\\install_plain_library.dll");
 };
 
@@ -213,8 +212,7 @@ TEST_F(Registrations, DeferredToTheEndInstallInformationWhenARestartIsNeeded) {
            "MiscFile1=" + server + ",2,1,0,1,0\r\nMiscFile2=" + library + ",2,1,0,0,1\r\n"),
       {Block("Misc1", server_), Block("Misc2", Text("library"))}));
   ASSERT_TRUE(run.Run());
-  EXPECT_NE(server, RegisteredServer());
-  ForgetServer(server);
+  EXPECT_FALSE(Exists(server + ".registered"));
   EXPECT_EQ(1, Session().restartNeeded);
   std::string end = run.EndInstallInfo();
   EXPECT_NE(std::string::npos, end.find("[RegisterServer]\r\n1=" + server + "\r\n")) << end;
@@ -236,8 +234,7 @@ TEST_F(Registrations, DoneAtOnceAndAMissingEntryNamed) {
     boxes.push_back(ItemText(box, 0xFFFF));
     Press(box, IDOK);
   }));
-  EXPECT_EQ(server, RegisteredServer());
-  ForgetServer(server);
+  EXPECT_TRUE(Exists(server + ".registered"));
   EXPECT_EQ((std::vector<std::string>{"Error registering file '" + plain + "'."}), boxes);
   EXPECT_EQ((std::vector<std::string>{server + ",1,0,1,0,0", plain + ",1,0,0,0,0"}),
             run.Entries("MiscFile"));
