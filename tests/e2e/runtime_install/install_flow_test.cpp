@@ -138,10 +138,6 @@ void RemoveTree(const std::string& folder) {
   RemoveDirectoryA(folder.c_str());
 }
 
-bool Exists(const std::string& path) {
-  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 class FlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -248,7 +244,8 @@ TEST_P(InstallFlow, WelcomeFolderProgressFinish) {
   ASSERT_TRUE(process_->WaitForExit(&exitCode, 30000));
   EXPECT_EQ(exitCode, 0u);
 
-  EXPECT_TRUE(Exists(target_)) << "the folder page made the typed folder";
+  EXPECT_EQ(ReadFileBytes(target_ + "\\app.txt"), "the application\r\n");
+  EXPECT_EQ(ReadFileBytes(target_ + "\\docs\\설명.txt"), std::string(5000, 'x'));
 
   // Nothing was written outside the install folder but the runtime copy in
   // the Windows folder, which stays for later runs.
