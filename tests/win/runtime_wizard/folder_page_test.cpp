@@ -1,6 +1,13 @@
 // The install folder page: the folder it offers, its texts, and every check
 // made when Install is pressed, on real folders and drives under Wine.
+#include <stdio.h>
+#include <windows.h>
+#include <shlobj.h>
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
 
 #include "platform/file_system.h"
 #include "runtime/session/install_session.h"
@@ -283,6 +290,59 @@ TEST_F(FolderPageTest, CancelAsksBeforeLeaving) {
   EXPECT_TRUE(IsWindow(page));
   Close(page, IDYES);
   EXPECT_EQ(Posted(), (Notes{{kFolderDone, 0}}));
+}
+
+}  // namespace
+}  // namespace cg::test
+
+namespace cg::test {
+namespace {
+
+BOOL CALLBACK FindBrowser(HWND window, LPARAM param) {
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == GetCurrentProcessId() && IsWindowVisible(window) &&
+      FindWindowExA(window, nullptr, "SysTreeView32", nullptr) != nullptr) {
+    *reinterpret_cast<HWND*>(param) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The shell's folder browser, answered with OK on the folder it starts on,
+// the desktop: the field gets that folder with the registry form's sub path.
+TEST_F(FolderPageTest, BrowsedFolderKeepsTheRegistrySubPath) {
+  HKEY key;
+  ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, kTestKey, &key), ERROR_SUCCESS);
+  RegSetValueExA(key, "Home", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder_.c_str()),
+                 static_cast<DWORD>(folder_.size() + 1));
+  RegCloseKey(key);
+  SetInfo("General", "DefInstallFolder",
+          "{Reg:1,Software\\Cargomaker Wizard Test,Home}\\Acme\\Bin; C:\\Fallback");
+  HWND page = OpenFolderPage();
+  std::future<std::string> browser = std::async(std::launch::async, [] {
+    HWND dialog = nullptr;
+    for (int i = 0; i < 400 && !dialog; ++i) {
+      EnumWindows(FindBrowser, reinterpret_cast<LPARAM>(&dialog));
+      if (!dialog) Sleep(25);
+    }
+    if (!dialog) return std::string();
+    char title[256] = "";
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      char text[256] = "";
+      GetWindowTextA(child, text, sizeof text);
+      if (lstrcmpA(text, "Select install folder.") == 0) lstrcpyA(title, text);
+    }
+    Sleep(200);
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    return std::string(title);
+  });
+  SendMessageA(GetDlgItem(page, kBrowse), BM_CLICK, 0, 0);
+  ASSERT_EQ(browser.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  EXPECT_EQ(browser.get(), "Select install folder.");
+  char desktop[MAX_PATH] = "";
+  ASSERT_TRUE(SHGetSpecialFolderPathA(nullptr, desktop, CSIDL_DESKTOPDIRECTORY, FALSE));
+  EXPECT_EQ(Text(page, kField), std::string(desktop) + "\\Acme\\Bin");
 }
 
 }  // namespace
