@@ -275,9 +275,21 @@ TEST_P(LaterRoleTest, DoesNotBootstrap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, LaterRoleTest,
-    ::testing::Values(SwitchCase{"DeferredRegistrations", "-iC:\\tmp\\_cg1.tmp"},
-                      SwitchCase{"FinishAfterRestart", "~iC:\\tmp\\_cg1.tmp"}),
+    ::testing::Values(SwitchCase{"DeferredRegistrations", "-iC:\\tmp\\_cg1.tmp"}),
     [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+
+// "~i" on a package shows the finish page of the end-install information it
+// names; without that file it stops, and no bootstrap runs.
+TEST_F(RuntimeStartTest, FinishAfterRestartWithoutItsFileStops) {
+  std::string package = Place("setup.exe", Package(300));
+  StartedProcess process(CommandLine(package, "~iC:\\tmp\\_cg1.tmp"));
+  ASSERT_TRUE(process.Started());
+  EXPECT_EQ(AnswerBox(process, "Install information file not found.\n\nAborting installation.",
+                      kIconStop),
+            kExitFailed);
+  EXPECT_EQ(GetFileAttributesA(WindowsCopyPath().c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(FindProcesses("CGinst27.exe").empty());
+}
 
 // The uninstaller's switches on a package: "-U" looks for the uninstall
 // information file it names, "-u" removes what a restart left and ends
