@@ -221,23 +221,31 @@ TEST_F(Registrations, DeferredToTheEndInstallInformationWhenARestartIsNeeded) {
             run.Entries("MiscFile"));
 }
 
-TEST_F(Registrations, DoneAtOnceAndAMissingEntryNamed) {
+// A file that is no library, or no type library, is named in a box and the
+// installation goes on.
+TEST_F(Registrations, DoneAtOnceAndFailuresNamed) {
   WorkerRun run;
   std::string server = run.InstallDir() + "\\server.dll";
   std::string plain = run.InstallDir() + "\\plain.dll";
+  std::string types = run.InstallDir() + "\\types.tlb";
   ASSERT_FALSE(plain_.empty());
   ASSERT_TRUE(run.MakePackage(
-      Info("", "MiscFile1=" + server + ",2,1,0,1,0\r\nMiscFile2=" + plain + ",2,1,0,1,0\r\n"),
-      {Block("Misc1", server_), Block("Misc2", plain_)}));
+      Info("", "MiscFile1=" + server + ",2,1,0,1,0\r\nMiscFile2=" + plain +
+                   ",2,1,0,1,0\r\nMiscFile3=" + types + ",2,1,0,0,1\r\n"),
+      {Block("Misc1", server_), Block("Misc2", plain_), Block("Misc3", Text("no type library"))}));
   std::vector<std::string> boxes;
   ASSERT_TRUE(run.Run([&](HWND box) {
     boxes.push_back(ItemText(box, 0xFFFF));
     Press(box, IDOK);
   }));
+  EXPECT_EQ(1, run.Seen().done);
   EXPECT_TRUE(Exists(server + ".registered"));
-  EXPECT_EQ((std::vector<std::string>{"Error registering file '" + plain + "'."}), boxes);
-  EXPECT_EQ((std::vector<std::string>{server + ",1,0,1,0,0", plain + ",1,0,0,0,0"}),
-            run.Entries("MiscFile"));
+  EXPECT_EQ((std::vector<std::string>{"Error registering file '" + plain + "'.",
+                                      "Error registering file '" + types + "'."}),
+            boxes);
+  EXPECT_EQ(
+      (std::vector<std::string>{server + ",1,0,1,0,0", plain + ",1,0,0,0,0", types + ",1,0,0,0,0"}),
+      run.Entries("MiscFile"));
   EXPECT_FALSE(Exists(Session().files.endInstallInfo));
 }
 
