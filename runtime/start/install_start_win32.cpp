@@ -7,6 +7,7 @@
 
 #include "container/package_reader.h"
 #include "platform/path_rules.h"
+#include "runtime/process/system_restart.h"
 #include "runtime/block_services.h"
 #include "runtime/rules/bounded_copy.h"
 #include "runtime/session/install_session.h"
@@ -166,6 +167,7 @@ int RunInstallStart(const char* packagePath) {
   RemoveInstallTempFiles(files);
   CoUninitialize();
   if (result != 0) ShowMessage(NULL, kTextCantInitialize, MB_OK | MB_ICONSTOP);
+  if (result == 0 && session->rebootRequested) RestartSystem();
   return result;
 }
 

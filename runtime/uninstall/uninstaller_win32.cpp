@@ -15,7 +15,7 @@
 #include "runtime/texts/uninstall_texts.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/wizard_picture.h"
-#include "runtime/uninstall/system_restart.h"
+#include "runtime/process/system_restart.h"
 #include "runtime/uninstall/uninstall_page.h"
 #include "runtime/uninstall/uninstall_run.h"
 

@@ -1,4 +1,4 @@
-#include "runtime/uninstall/system_restart.h"
+#include "runtime/process/system_restart.h"
 
 #include <stdio.h>
 #include <windows.h>
