@@ -163,6 +163,7 @@ struct RefusalCase {
   const char* typed;
   const char* spaceNeeded;
   const char* expected;  // "%D" stands for the drive part of the package folder
+  int language = 1;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
@@ -184,6 +185,8 @@ TEST_P(FolderRefusalTest, RefusesAndKeepsThePage) {
   ASSERT_FALSE(drive.empty());
   if (size_t at = typed.find("%Q"); at != std::string::npos) typed.replace(at, 2, drive);
   SetInfo("General", "SpaceNeeded", GetParam().spaceNeeded);
+  SetLanguage(GetParam().language);
+  SetProductTitle("Word Pro");
   HWND page = OpenFolderPage();
   Type(page, typed);
   SeenBox box = Click(page, kInstall, IDOK);
@@ -192,7 +195,7 @@ TEST_P(FolderRefusalTest, RefusesAndKeepsThePage) {
     expected.replace(at, 2, folder_.substr(0, 2));
   if (size_t at = expected.find("%Q"); at != std::string::npos) expected.replace(at, 2, drive);
   EXPECT_EQ(box.text, expected);
-  EXPECT_EQ(box.caption, "Installation of Word Pro");
+  EXPECT_EQ(box.caption, WindowTitle());
   EXPECT_FALSE(box.yesNo);
   EXPECT_TRUE(IsWindow(page));
   EXPECT_EQ(Posted(), Notes{});
@@ -205,13 +208,19 @@ TEST_P(FolderRefusalTest, RefusesAndKeepsThePage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, FolderRefusalTest,
-    ::testing::Values(RefusalCase{"Remote", "\\\\server\\share\\Acme", "0",
-                                  "Can't install to remote computer."},
-                      RefusalCase{"NoSuchDrive", "%Q\\Acme", "0",
-                                  "'%Q' is not valid drive specification or not accessible."},
-                      // Free space is held at 4,294,967,295 bytes: never more than this.
-                      RefusalCase{"FreeSpaceEqualToNeeded", "%P", "4294967295",
-                                  "Not enough free space on drive '%D'."}),
+    ::testing::Values(
+        RefusalCase{"Remote", "\\\\server\\share\\Acme", "0", "Can't install to remote computer."},
+        RefusalCase{"NoSuchDrive", "%Q\\Acme", "0",
+                    "'%Q' is not valid drive specification or not accessible."},
+        // Free space is held at 4,294,967,295 bytes: never more than this.
+        RefusalCase{"FreeSpaceEqualToNeeded", "%P", "4294967295",
+                    "Not enough free space on drive '%D'."},
+        RefusalCase{"RemoteKorean", "\\\\server\\share", "0", "원격 컴퓨터로 설치할 수 없습니다.",
+                    0},
+        RefusalCase{"NoSuchDriveKorean", "%Q\\", "0",
+                    "'%Q' 는 유효한 드라이브 문자가 아니거나 접근이 불가능합니다.", 0},
+        RefusalCase{"FreeSpaceKorean", "%P", "4294967295",
+                    "'%D' 드라이브에 설치할만한 여유공간이 없습니다.", 0}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST_F(FolderPageTest, EditedMissingFolderAsksBeforeCreating) {

@@ -184,6 +184,31 @@ INSTANTIATE_TEST_SUITE_P(Answers, RestartQuestionTest,
                            return info.param.name;
                          });
 
+// Without a restart the finish page follows on a thread of its own, owned
+// by the main window; its OK ends the run.
+TEST_F(MainWindowTest, FinishedInstallationShowsTheFinishPage) {
+  ASSERT_TRUE(PumpUntil(WelcomeUp));
+  DestroyWindow(CurrentPage());
+  HWND progress = OpenIdleProgressPage();
+  std::string endInfo = folder_ + "\\end.ini";
+  lstrcpyA(Session().files.endInstallInfo, endInfo.c_str());
+  WritePrivateProfileStringA("General", "Title", "Word Pro", endInfo.c_str());
+  Wizard().afterRestart = 1;  // cleared for the install run's own finish
+  PostPageNotification(window_, kInstallationFinished, 0);
+  ASSERT_TRUE(PumpUntil([] {
+    HWND page = CurrentPage();
+    return page && GetDlgItem(page, 1037) && IsWindowVisible(page);
+  }));
+  EXPECT_FALSE(IsWindow(progress));
+  HWND finish = CurrentPage();
+  EXPECT_EQ(GetWindow(finish, GW_OWNER), window_);
+  EXPECT_EQ(Text(finish, 1037), "Installation of Word Pro completed.");
+  EXPECT_EQ(Wizard().afterRestart, 0);
+  PostMessageA(GetDlgItem(finish, 1034), BM_CLICK, 0, 0);
+  EXPECT_TRUE(PumpUntil(RunEnded));
+  EXPECT_EQ(GetFileAttributesA(endInfo.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 // An aborted installation: the item is cleared, Abort can no longer be
 // pressed, and the rollback ends the run.
 TEST_F(MainWindowTest, AbortedWorkerLeadsToTheRollback) {

@@ -120,6 +120,19 @@ TEST_F(TextPageTest, LicenseNeedsAgreementBeforeNext) {
   EXPECT_EQ(GetFocus(), GetDlgItem(page, kNext));
 }
 
+// The read-only text box is painted on white, not in the dialog's colour.
+TEST_F(TextPageTest, TextBoxIsOnWhite) {
+  HWND page = Open(kTextTemplate, TextPageProc, 1);
+  HWND box = GetDlgItem(page, kTextBox);
+  HDC dc = GetDC(box);
+  SetBkColor(dc, RGB(1, 2, 3));
+  LRESULT brush = SendMessageA(page, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                               reinterpret_cast<LPARAM>(box));
+  EXPECT_EQ(reinterpret_cast<HGDIOBJ>(brush), GetStockObject(WHITE_BRUSH));
+  EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 255));
+  ReleaseDC(box, dc);
+}
+
 TEST_F(TextPageTest, LicenseClosedBeforeAgreeingAsksNothing) {
   HWND page = Open(kTextTemplate, TextPageProc, 1);
   SeenBox box = Click(page, kCancel, IDYES);
