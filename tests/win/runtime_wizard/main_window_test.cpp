@@ -226,3 +226,47 @@ TEST_F(MainWindowTest, AbortedWorkerLeadsToTheRollback) {
 
 }  // namespace
 }  // namespace cg::test
+
+namespace cg::test {
+namespace {
+
+class BackgroundWindowTest : public WizardFixture {
+ protected:
+  void TearDown() override {
+    if (IsWindow(window_)) DestroyWindow(window_);
+    WizardFixture::TearDown();
+  }
+  HWND window_ = nullptr;
+};
+
+// With a background the window covers the screen and paints the look read
+// from the install information; the first page waits half a second for it.
+TEST_F(BackgroundWindowTest, CoversTheScreenWithTheLook) {
+  SetInfo("Background", "Header", "");
+  SetInfo("Background", "BackgroundColor1", "0000ff");  // red, as 0x00BBGGRR
+  SetInfo("Background", "BackgroundColor2", "0000ff");
+  DestroyWindow(main_);
+  window_ = CreateMainWindow(1);
+  ASSERT_NE(window_, nullptr);
+  ShowWindow(window_, SW_SHOW);
+  UpdateWindow(window_);
+  RECT rect;
+  GetWindowRect(window_, &rect);
+  EXPECT_EQ(rect.left, 0);
+  EXPECT_EQ(rect.top, 0);
+  EXPECT_EQ(rect.right, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(rect.bottom, GetSystemMetrics(SM_CYSCREEN));
+  Pump(250);
+  EXPECT_EQ(CurrentPage(), nullptr) << "the background shows first";
+  ASSERT_TRUE(PumpUntil(WelcomeUp));
+  // A corner of the client area, away from the centred page.
+  POINT corner = {3, 3};
+  ClientToScreen(window_, &corner);
+  HDC screen = GetDC(nullptr);
+  COLORREF colour = GetPixel(screen, corner.x, corner.y);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(colour, RGB(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace cg::test
