@@ -252,6 +252,11 @@ extern "C" __attribute__((used, section(".cgz"))) void __stdcall CgUnpackEntry()
   const volatile cg::PackedImageTable& table = cg::packedImageTable;
   for (uint32_t i = 0; i < table.regionCount && i < cg::kMaxPackedRegions; ++i) {
     const volatile cg::PackedRegion& region = table.regions[i];
+    // The file keeps no section both writable and executable: each becomes
+    // writable only while it is filled, then gets its protection back.
+    DWORD protection = 0, unused = 0;
+    if (!VirtualProtect(base + region.targetRva, region.targetSize, PAGE_READWRITE, &protection))
+      ExitProcess(static_cast<UINT>(-1));
     if (cg::Inflate(base + region.sourceRva, region.sourceSize, base + region.targetRva,
                     region.targetSize) != 0) {
       // A damaged image cannot say anything: its texts are still packed.
@@ -259,7 +264,8 @@ extern "C" __attribute__((used, section(".cgz"))) void __stdcall CgUnpackEntry()
     }
     if (region.flags & cg::kRegionBranchesAbsolute)
       cg::RelativeBranches(base + region.targetRva, region.targetSize, region.targetRva);
-    if (cg::Adler32(base + region.targetRva, region.targetSize) != region.adler)
+    if (cg::Adler32(base + region.targetRva, region.targetSize) != region.adler ||
+        !VirtualProtect(base + region.targetRva, region.targetSize, protection, &unused))
       ExitProcess(static_cast<UINT>(-1));
   }
   SetuprunEntry();

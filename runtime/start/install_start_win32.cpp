@@ -5,6 +5,7 @@
 #include <objbase.h>
 #include <zlib.h>
 
+#include "container/format.h"
 #include "container/package_reader.h"
 #include "platform/path_rules.h"
 #include "runtime/process/system_restart.h"
@@ -24,7 +25,8 @@ namespace cg {
 
 namespace {
 
-const uint32_t kPackageOffset = 65536;
+// The package header follows the runtime image.
+const uint32_t kPackageOffset = kModuleSize;
 
 // zlib builds its fixed Huffman tables and the CRC table on first use; doing
 // that here, on the main thread, keeps the worker threads from racing on them.

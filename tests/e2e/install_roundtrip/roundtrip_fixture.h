@@ -60,7 +60,9 @@ class RoundtripFixture : public ::testing::Test {
   static std::vector<std::string> UnexplainedDifferences(const PrefixSnapshot& before,
                                                          const PrefixSnapshot& after);
 
-  std::string machineTemp_;  // the temp folder before the case set its own
+  std::vector<std::string> titles_;          // of the packages built: their entries go
+  std::vector<std::string> installFolders_;  // and their folders
+  std::string machineTemp_;                  // the temp folder before the case set its own
   std::string scratch_;
   std::string temp_;
 };

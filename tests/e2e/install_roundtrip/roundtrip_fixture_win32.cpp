@@ -53,6 +53,18 @@ void RoundtripFixture::SetUp() {
 void RoundtripFixture::TearDown() {
   DeleteTree(HKEY_CURRENT_USER, std::string("Software\\") + kTestsKey);
   DeleteTree(HKEY_LOCAL_MACHINE, std::string("Software\\") + kTestsKey);
+  // A case that failed half-way leaves its installation: the next case
+  // must not find it.
+  for (const std::string& folder : installFolders_) RemoveTree(folder);
+  for (const std::string& title : titles_) {
+    DeleteTree(HKEY_LOCAL_MACHINE, kUninstallKey + title);
+    HKEY runOnce;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce",
+                      0, KEY_SET_VALUE, &runOnce) == ERROR_SUCCESS) {
+      RegDeleteValueA(runOnce, title.c_str());
+      RegCloseKey(runOnce);
+    }
+  }
   RemoveTree(scratch_);
 }
 
@@ -69,6 +81,13 @@ void RoundtripFixture::SourceFile(const std::string& relative, const std::string
                      {"OutputFolder", Path("out")},
                      {"OutputFilename", "setup.exe"}};
   all.insert(all.end(), keys.begin(), keys.end());
+  for (const auto& key : keys) {
+    if (key.first == "Title") titles_.push_back(key.second);
+    if (key.first == "DefInstallFolder" && key.second.rfind("{ProgramFiles}\\", 0) == 0)
+      installFolders_.push_back(ProgramFilesFolder() + key.second.substr(14));
+    if (key.first == "ProgramGroupName")
+      installFolders_.push_back(ProgramsMenuFolder() + "\\" + key.second);
+  }
   *package = BuildPackage(scratch_, all);
   if (!package->built) return ::testing::AssertionFailure() << "cgbuild: " << package->output;
   return ::testing::AssertionSuccess();
@@ -86,7 +105,9 @@ std::unique_ptr<StartedProcess> RoundtripFixture::InstallUpToProgress(
   HWND folder = WaitForPage(*process, kPageWaitMs, welcome);
   EXPECT_TRUE(folder && ControlExists(folder, 1000)) << "no folder page";
   if (!folder || !ControlExists(folder, 1000)) return process;
-  if (!installFolder.empty()) EXPECT_TRUE(TypeText(folder, 1000, installFolder));
+  if (!installFolder.empty()) {
+    EXPECT_TRUE(TypeText(folder, 1000, installFolder));
+  }
   EXPECT_TRUE(ClickButton(folder, 1002));
   return process;
 }

@@ -259,28 +259,10 @@ struct SwitchCase {
 
 void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.name; }
 
-class LaterRoleTest : public RuntimeStartTest, public ::testing::WithParamInterface<SwitchCase> {};
-
-// The switches of finishing select their roles
-// even on a package (those roles are not in the image yet and end with the
-// module message): no bootstrap runs, so no copy appears.
-TEST_P(LaterRoleTest, DoesNotBootstrap) {
-  std::string package = Place("setup.exe", Package(300));
-  StartedProcess process(CommandLine(package, GetParam().arguments));
-  ASSERT_TRUE(process.Started());
-  EXPECT_EQ(AnswerBox(process, kUsageText, kIconExclamation), 0u);
-  EXPECT_EQ(GetFileAttributesA(WindowsCopyPath().c_str()), INVALID_FILE_ATTRIBUTES);
-  EXPECT_TRUE(FindProcesses("CGinst27.exe").empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Switches, LaterRoleTest,
-    ::testing::Values(SwitchCase{"DeferredRegistrations", "-iC:\\tmp\\_cg1.tmp"}),
-    [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
-
-// "~i" on a package shows the finish page of the end-install information it
-// names; without that file it stops, and no bootstrap runs.
-TEST_F(RuntimeStartTest, FinishAfterRestartWithoutItsFileStops) {
+// "~i" on a package selects the finish after a restart even so: no
+// bootstrap runs and no copy appears; without its end-install information
+// file it says so. ("-i" is run for real by the install worker's tests.)
+TEST_F(RuntimeStartTest, FinishAfterRestartSwitchDoesNotBootstrap) {
   std::string package = Place("setup.exe", Package(300));
   StartedProcess process(CommandLine(package, "~iC:\\tmp\\_cg1.tmp"));
   ASSERT_TRUE(process.Started());

@@ -21,8 +21,8 @@ struct RegistryTree {
   std::string subkey;
 };
 
-// The registry trees an installation touches: the machine's Software\Microsoft\
-// Windows\CurrentVersion (uninstall entries, RunOnce, shared-file counts),
+// The registry trees an installation touches: the machine's
+// Software\Microsoft\Windows\CurrentVersion (uninstall entries, RunOnce, shared-file counts),
 // the Session Manager's pending renames, and both roots' "Software\<tests>".
 std::vector<RegistryTree> InstallationRegistryTrees(const std::string& testsKey);
 
