@@ -2,6 +2,7 @@
 // install worker and the finishing box shown after a restart.
 #pragma once
 
+#include "runtime/texts/common_texts.h"
 #include "runtime/texts/text_pair.h"
 
 namespace cg {
@@ -11,9 +12,6 @@ const TextPair kTextFileExists = {"'%s' 폴더에 다음 화일이 이미 있습
                                   "Following file already exists in the folder '%s'."};
 const TextPair kTextReplaceQuestion = {"위 화일을 다음 화일로 교체하시겠습니까?",
                                        "Replace above file with following?"};
-const TextPair kTextNoMoreQuery = {"더 이상 묻지 않음.", "No more query."};
-const TextPair kTextYes = {"예", "Yes"};
-const TextPair kTextNo = {"아니오", "No"};
 
 // Both: the file's path.
 const TextPair kTextRegisterFailed = {"'%s' 화일을 등록하는 중 오류가 발생했습니다.",

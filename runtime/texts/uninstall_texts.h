@@ -4,6 +4,7 @@
 // Each text is used in one place only.
 #pragma once
 
+#include "runtime/texts/common_texts.h"
 #include "runtime/texts/text_pair.h"
 
 namespace cg {
@@ -40,7 +41,6 @@ const TextPair kTextStageNames[5] = {{"화일...", "Files..."},
                                      {"INI 항목...", "INI Items..."}};
 // Button 1038 of the page and of the delete dialog.
 const TextPair kTextAbortUninstall = {"제거중단", "Abort"};
-const TextPair kTextOk = {"확인", "Ok"};
 const TextPair kTextAskAbortUninstall = {
     "아직 제거가 완료되지 않았습니다.\n\n제거를 중단하시겠습니까?",
     "Uninstallation is not yet completed.\n\nAbort uninstallation?"};
@@ -58,8 +58,5 @@ const TextPair kTextMayBeShared = {"다음 화일은 다른 응용프로그램�
 const TextPair kTextNotMadeHere = {"다음 화일은 설치프로그램이 설치한 화일이 아닙니다.",
                                    "Following file is not installed by install program."};
 const TextPair kTextDeleteAbove = {"위 화일을 삭제하시겠습니까?", "Delete above file?"};
-const TextPair kTextNoMoreQuery = {"더 이상 묻지 않음.", "No more query."};
-const TextPair kTextYes = {"예", "Yes"};
-const TextPair kTextNo = {"아니오", "No"};
 
 }  // namespace cg

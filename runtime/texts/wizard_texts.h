@@ -2,14 +2,10 @@
 // title unless a pair says otherwise.
 #pragma once
 
+#include "runtime/texts/common_texts.h"
 #include "runtime/texts/text_pair.h"
 
 namespace cg {
-
-const TextPair kTextPrev = {"이전", "Prev"};
-const TextPair kTextNext = {"다음", "Next"};
-const TextPair kTextCancel = {"취소", "Cancel"};
-const TextPair kTextOk = {"확인", "Ok"};
 
 const TextPair kTextWelcome = {"%s의 설치를 시작합니다.", "This will install %s on your computer."};
 const TextPair kTextWelcomeAdvice = {
