@@ -157,6 +157,8 @@ TEST_P(FullRoundtripTest, InstallsEverythingAndTheUninstallerRemovesIt) {
   ASSERT_EQ(information.size(), 1u);
   DWORD attributes = GetFileAttributesA((folder + "\\" + information[0]).c_str());
   EXPECT_TRUE((attributes & FILE_ATTRIBUTE_READONLY) && (attributes & FILE_ATTRIBUTE_HIDDEN));
+  std::string verified;
+  EXPECT_EQ(VerifyWithCgpack(folder + "\\" + information[0], scratch_, &verified), 0) << verified;
   EXPECT_TRUE(ReadRegistryString(HKEY_LOCAL_MACHINE, entry, "UninstallString", &text));
   EXPECT_NE(text.find("CGinst27.exe\" -U" + folder + "\\" + information[0]), std::string::npos)
       << text;

@@ -22,6 +22,11 @@ struct MadePackage {
 // must be among the keys.
 MadePackage BuildPackage(const std::string& storeFolder, const ProjectKeys& keys);
 
+// Runs cgpack.exe verify on a setup file or an uninstall information file;
+// its exit code (0 when every block reads back whole), output in *output.
+int VerifyWithCgpack(const std::string& path, const std::string& scratchFolder,
+                     std::string* output);
+
 // Writes bytes to path, replacing the file; false when it cannot.
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
 std::string ReadFileBytes(const std::string& path);

@@ -60,9 +60,9 @@ int RunCaptured(const std::string& commandLine, const std::string& outputPath,
   return static_cast<int>(code);
 }
 
-// cgbuild.exe of this build tree in Windows form (Z: is the host's root).
-std::string CgbuildExe() {
-  std::string path = "Z:" + std::string(CG_CGBUILD_EXE);
+// A program of this build tree in Windows form (Z: is the host's root).
+std::string HostProgram(const char* hostPath) {
+  std::string path = "Z:" + std::string(hostPath);
   for (char& c : path)
     if (c == '/') c = '\\';
   return path;
@@ -79,12 +79,23 @@ MadePackage BuildPackage(const std::string& storeFolder, const ProjectKeys& keys
     made.output = "cannot write " + storePath;
     return made;
   }
-  std::string command = "\"" + CgbuildExe() + "\" --yes --quiet --builder-dir \"" + storeFolder +
-                        "\" \"" + storePath + "\"";
+  std::string command = "\"" + HostProgram(CG_CGBUILD_EXE) + "\" --yes --quiet --builder-dir \"" +
+                        storeFolder + "\" \"" + storePath + "\"";
   int code = RunCaptured(command, storeFolder + "\\cgbuild.out", &made.output);
   made.setupPath = ValueOf(keys, "OutputFolder") + "\\" + ValueOf(keys, "OutputFilename");
   made.built = code == 0 && GetFileAttributesA(made.setupPath.c_str()) != INVALID_FILE_ATTRIBUTES;
   return made;
+}
+
+int VerifyWithCgpack(const std::string& path, const std::string& scratchFolder,
+                     std::string* output) {
+#ifdef CG_CGPACK_EXE
+  std::string command = "\"" + HostProgram(CG_CGPACK_EXE) + "\" verify \"" + path + "\"";
+  return RunCaptured(command, scratchFolder + "\\cgpack.out", output);
+#else
+  *output = "cgpack.exe is not part of this build";
+  return -1;
+#endif
 }
 
 }  // namespace cg::test
