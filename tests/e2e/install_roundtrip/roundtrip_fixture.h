@@ -23,10 +23,15 @@ extern const char kTestsKey[];
 
 // The page texts a case expects, in the package's language.
 struct WizardTexts {
-  std::string welcome;       // 1020
-  std::string finish;        // 1037
-  std::string uninstallAsk;  // the confirmation box
-  std::string uninstalled;   // 1043 at the end
+  std::string welcome;             // 1020
+  std::string finish;              // 1037
+  std::string uninstallAsk;        // the confirmation box
+  std::string uninstalled;         // 1043 at the end
+  std::string licenseCaption;      // the license page's caption
+  std::string informationCaption;  // the information page's
+  // The package has a license and a pre-install text: the wizard goes
+  // through both pages.
+  bool textPages = false;
 };
 WizardTexts TextsFor(int language, const std::string& title);
 

@@ -27,13 +27,41 @@ std::string Lower(std::string text) {
 
 WizardTexts TextsFor(int language, const std::string& title) {
   if (language == 0)
-    return {title + "의 설치를 시작합니다.", title + "의 설치를 완료했습니다.",
-            title + "을(를) 제거합니다.\n\n계속하시겠습니까?", title + "의 제거를 완료했습니다."};
+    return {title + "의 설치를 시작합니다.",
+            title + "의 설치를 완료했습니다.",
+            title + "을(를) 제거합니다.\n\n계속하시겠습니까?",
+            title + "의 제거를 완료했습니다.",
+            title + " 설치 - 라이센스",
+            title + " 설치 - 정보"};
   return {"This will install " + title + " on your computer.",
           "Installation of " + title + " completed.",
           "This will uninstall " + title + " from your computer.\n\nContinue uninstallation?",
-          title + " was successfully uninstalled."};
+          title + " was successfully uninstalled.",
+          "Installation of " + title + " - License",
+          "Installation of " + title + " - Information"};
 }
+
+namespace {
+
+// The license page: Next only after I Agree. Returns the page after it.
+HWND PassLicense(const StartedProcess& process, HWND license, const WizardTexts& texts) {
+  EXPECT_EQ(WindowCaption(license), texts.licenseCaption);
+  EXPECT_FALSE(ControlEnabled(license, 1018)) << "Next before I Agree";
+  EXPECT_TRUE(ClickButton(license, 1072));
+  for (int i = 0; i < 100 && !ControlEnabled(license, 1018); ++i) Sleep(50);
+  EXPECT_TRUE(ControlEnabled(license, 1018)) << "Next after I Agree";
+  EXPECT_FALSE(ControlEnabled(license, 1072));
+  EXPECT_TRUE(ClickButton(license, 1018));
+  HWND information = WaitForPage(process, kPageWaitMs, license);
+  EXPECT_TRUE(information && WindowCaption(information) == texts.informationCaption)
+      << "no information page";
+  if (!information) return nullptr;
+  EXPECT_TRUE(ControlVisible(information, 1072)) << "Prev back to the license";
+  EXPECT_TRUE(ClickButton(information, 1018));
+  return WaitForPage(process, kPageWaitMs, information);
+}
+
+}  // namespace
 
 void RoundtripFixture::SetUp() {
   machineTemp_ = TempRoot();
@@ -103,8 +131,11 @@ std::unique_ptr<StartedProcess> RoundtripFixture::InstallUpToProgress(
   if (!welcome) return process;
   EXPECT_TRUE(ClickButton(welcome, 1018));
   HWND folder = WaitForPage(*process, kPageWaitMs, welcome);
+  if (texts.textPages && folder) folder = PassLicense(*process, folder, texts);
   EXPECT_TRUE(folder && ControlExists(folder, 1000)) << "no folder page";
   if (!folder || !ControlExists(folder, 1000)) return process;
+  // Prev only when there is a text page to go back to.
+  EXPECT_EQ(ControlVisible(folder, 1072), texts.textPages);
   if (!installFolder.empty()) {
     EXPECT_TRUE(TypeText(folder, 1000, installFolder));
   }

@@ -99,6 +99,8 @@ TEST_P(FullRoundtripTest, InstallsEverythingAndTheUninstallerRemovesIt) {
   const std::string title = c.title;
   SourceFile("readme.txt", "read me\r\n");
   SourceFile("bin\\tool.txt", std::string(5000, 't'));
+  ASSERT_TRUE(WriteFileBytes(Path("license.txt"), "License terms\r\n"));
+  ASSERT_TRUE(WriteFileBytes(Path("before.txt"), "Before you install\r\n"));
   ASSERT_TRUE(CreateDirectoryA(Path("src\\data").c_str(), nullptr));
   const std::string appKey = std::string("Software\\") + kTestsKey + "\\App";
   MadePackage package;
@@ -121,9 +123,14 @@ TEST_P(FullRoundtripTest, InstallsEverythingAndTheUninstallerRemovesIt) {
                      {"CPLUninstall", "1"},
                      {"CPLUninstallName", title + " app"},
                      {"ShortcutUninstall", "1"},
-                     {"UninstallShortcutName", "Uninstall " + title}},
+                     {"UninstallShortcutName", "Uninstall " + title},
+                     {"LicenseInfo", "1"},
+                     {"LicenseInfoPath", Path("license.txt")},
+                     {"PreInfo", "1"},
+                     {"PreInfoPath", Path("before.txt")}},
                     &package));
   WizardTexts texts = TextsFor(c.language, title);
+  texts.textPages = true;
   PrefixSnapshot before = Snapshot();
 
   InstallThroughFinish(package.setupPath, texts);
@@ -211,6 +218,37 @@ TEST_F(RoundtripTest, AbortInTheReplaceDialogRollsBackAndKeepsTheExistingFile) {
   EXPECT_EQ(exitCode, 0u);
   EXPECT_EQ(ReadFileBytes(Path("existing\\keep.txt")), "old");
   EXPECT_FALSE(FolderExists(ProgramFilesFolder() + "\\CgAborted"));
+  std::vector<std::string> left = UnexplainedDifferences(before, Snapshot());
+  EXPECT_TRUE(left.empty()) << Joined(left);
+}
+
+// Abort on the progress page while the worker writes: the question, then
+// the rollback; nothing of the installation is left.
+TEST_F(RoundtripTest, AbortOnTheProgressPageRollsBack) {
+  SourceFile("a.bin", RandomBytes(24000000, 3));
+  SourceFile("b.bin", RandomBytes(24000000, 5));
+  SourceFile("c.bin", RandomBytes(24000000, 9));
+  MadePackage package;
+  ASSERT_TRUE(Build(
+      {{"Title", "Stopped"}, {"Language", "1"}, {"DefInstallFolder", "{ProgramFiles}\\CgStopped"}},
+      &package));
+  PrefixSnapshot before = Snapshot();
+  auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Stopped"));
+  ASSERT_NE(process, nullptr);
+  HWND progress = FindDialogWithControl(process->Id(), 1027);
+  ASSERT_NE(progress, nullptr) << "no progress page";
+  // The worker runs once the page shows an item.
+  for (int i = 0; i < 200 && ControlText(progress, 1027).empty(); ++i) Sleep(25);
+  ASSERT_FALSE(ControlText(progress, 1027).empty());
+  ASSERT_TRUE(ClickButton(progress, 1012));
+  MessageBoxSeen ask;
+  ASSERT_TRUE(WaitForBox(*process, &ask));
+  EXPECT_EQ(ask.text, "Installation is not yet completed.\n\nAbort installation?");
+  ASSERT_TRUE(AnswerBox(ask.window, IDYES));
+  DWORD exitCode = 1;
+  ASSERT_TRUE(process->WaitForExit(&exitCode, 120000));
+  EXPECT_EQ(exitCode, 0u);
+  EXPECT_FALSE(FolderExists(ProgramFilesFolder() + "\\CgStopped"));
   std::vector<std::string> left = UnexplainedDifferences(before, Snapshot());
   EXPECT_TRUE(left.empty()) << Joined(left);
 }
