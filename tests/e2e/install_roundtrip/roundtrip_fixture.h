@@ -15,6 +15,7 @@
 #include "tests/e2e/support/package_maker.h"
 #include "tests/e2e/support/prefix_snapshot.h"
 #include "tests/e2e/wizard_driver/wizard_driver.h"
+#include "tests/win/support/remove_tree.h"
 
 namespace cg::test {
 
@@ -58,6 +59,11 @@ class RoundtripFixture : public ::testing::Test {
   // Runs the uninstall entry's command, confirms and closes the end page.
   void UninstallFromEntry(const std::string& title, const WizardTexts& texts);
 
+  // The installation shows exactly one box with text, is answered with
+  // answer and ends; the folder is gone and the machine is as in before.
+  void EndsAfterOneBox(const StartedProcess& process, const std::string& text, int answer,
+                       const std::string& folder, const PrefixSnapshot& before);
+
   PrefixSnapshot Snapshot() const;
   // Differences that the installation is allowed to leave: the runtime copy
   // in the Windows folder and the shell folders the runtime creates when
@@ -85,6 +91,5 @@ std::string ProgramFilesFolder();
 std::string ProgramsMenuFolder();
 // Files in folder matching pattern (e.g. "CGU*.inf").
 std::vector<std::string> FindFiles(const std::string& folder, const std::string& pattern);
-void RemoveTree(const std::string& folder);
 
 }  // namespace cg::test

@@ -175,6 +175,23 @@ void RoundtripFixture::UninstallFromEntry(const std::string& title, const Wizard
   EXPECT_EQ(exitCode, 0u);
 }
 
+void RoundtripFixture::EndsAfterOneBox(const StartedProcess& process, const std::string& text,
+                                       int answer, const std::string& folder,
+                                       const PrefixSnapshot& before) {
+  MessageBoxSeen box;
+  ASSERT_TRUE(WaitForBox(process, &box, 60000));
+  EXPECT_EQ(box.text, text);
+  ASSERT_TRUE(AnswerBox(box.window, answer));
+  // A second box would hold the process open past the wait.
+  DWORD exitCode = 1;
+  ASSERT_TRUE(process.WaitForExit(&exitCode, 60000));
+  EXPECT_FALSE(FolderExists(folder));
+  std::vector<std::string> left = UnexplainedDifferences(before, Snapshot());
+  std::string lines;
+  for (const std::string& line : left) lines += line + "\n";
+  EXPECT_TRUE(left.empty()) << lines;
+}
+
 PrefixSnapshot RoundtripFixture::Snapshot() const {
   // What other programs leave in the temp folders is not the installation's;
   // the run's own temporary files are checked by the start's tests.
@@ -278,25 +295,6 @@ std::vector<std::string> FindFiles(const std::string& folder, const std::string&
   } while (FindNextFileA(search, &found));
   FindClose(search);
   return names;
-}
-
-void RemoveTree(const std::string& folder) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      std::string name = found.cFileName;
-      if (name == "." || name == "..") continue;
-      std::string path = folder + "\\" + name;
-      SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        RemoveTree(path);
-      else
-        DeleteFileA(path.c_str());
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryA(folder.c_str());
 }
 
 }  // namespace cg::test

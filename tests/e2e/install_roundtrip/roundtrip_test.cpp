@@ -278,15 +278,7 @@ TEST_F(RoundtripTest, AFlippedDataByteEndsWithTheCorruptedMessageAndLeavesNothin
   PrefixSnapshot before = Snapshot();
   auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Flipped"));
   ASSERT_NE(process, nullptr);
-  MessageBoxSeen box;
-  ASSERT_TRUE(WaitForBox(*process, &box, 60000));
-  EXPECT_EQ(box.text, kExtractionFailed);
-  ASSERT_TRUE(AnswerBox(box.window, IDOK));
-  DWORD exitCode = 1;
-  ASSERT_TRUE(process->WaitForExit(&exitCode, 60000));
-  EXPECT_FALSE(FolderExists(ProgramFilesFolder() + "\\CgFlipped"));
-  std::vector<std::string> left = UnexplainedDifferences(before, Snapshot());
-  EXPECT_TRUE(left.empty()) << Joined(left);
+  EndsAfterOneBox(*process, kExtractionFailed, IDOK, ProgramFilesFolder() + "\\CgFlipped", before);
 }
 
 // A package split for 1.44M disks, all volumes beside the setup file.
@@ -332,15 +324,7 @@ TEST_F(SplitPackageTest, ATruncatedLastVolumeIsReportedAsCorrupted) {
   PrefixSnapshot before = Snapshot();
   auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Split"));
   ASSERT_NE(process, nullptr);
-  MessageBoxSeen box;
-  ASSERT_TRUE(WaitForBox(*process, &box, 60000));
-  EXPECT_EQ(box.text, kExtractionFailed);
-  ASSERT_TRUE(AnswerBox(box.window, IDOK));
-  DWORD exitCode = 1;
-  ASSERT_TRUE(process->WaitForExit(&exitCode, 60000));
-  EXPECT_FALSE(FolderExists(ProgramFilesFolder() + "\\CgSplit"));
-  std::vector<std::string> left = UnexplainedDifferences(before, Snapshot());
-  EXPECT_TRUE(left.empty()) << Joined(left);
+  EndsAfterOneBox(*process, kExtractionFailed, IDOK, ProgramFilesFolder() + "\\CgSplit", before);
 }
 
 TEST_F(SplitPackageTest, CancelAtAMissingVolumeEndsWithoutTheCorruptedMessage) {
@@ -351,16 +335,10 @@ TEST_F(SplitPackageTest, CancelAtAMissingVolumeEndsWithoutTheCorruptedMessage) {
   PrefixSnapshot before = Snapshot();
   auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Split"));
   ASSERT_NE(process, nullptr);
-  MessageBoxSeen box;
-  ASSERT_TRUE(WaitForBox(*process, &box, 60000));
-  EXPECT_EQ(box.text, "Can't find volume 'setup.001' in the folder '" + Path("out") + "'.");
-  ASSERT_TRUE(AnswerBox(box.window, IDCANCEL));
-  // No second box: the cancelled prompt ends the installation quietly.
-  DWORD exitCode = 1;
-  ASSERT_TRUE(process->WaitForExit(&exitCode, 60000));
-  EXPECT_FALSE(FolderExists(ProgramFilesFolder() + "\\CgSplit"));
-  std::vector<std::string> left = UnexplainedDifferences(before, Snapshot());
-  EXPECT_TRUE(left.empty()) << Joined(left);
+  // No corrupted-package box after it: the cancelled prompt ends the
+  // installation quietly.
+  EndsAfterOneBox(*process, "Can't find volume 'setup.001' in the folder '" + Path("out") + "'.",
+                  IDCANCEL, ProgramFilesFolder() + "\\CgSplit", before);
 }
 
 const char kSessionManager[] = "System\\CurrentControlSet\\Control\\Session Manager";

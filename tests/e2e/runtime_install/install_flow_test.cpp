@@ -15,6 +15,7 @@
 #include "tests/e2e/support/package_maker.h"
 #include "tests/e2e/support/prefix_snapshot.h"
 #include "tests/e2e/wizard_driver/wizard_driver.h"
+#include "tests/win/support/remove_tree.h"
 
 namespace cg::test {
 namespace {
@@ -117,25 +118,6 @@ std::string TempRoot() {
   std::string root = base;
   if (!root.empty() && root.back() == '\\') root.pop_back();
   return root;
-}
-
-void RemoveTree(const std::string& folder) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      std::string name = found.cFileName;
-      if (name == "." || name == "..") continue;
-      std::string path = folder + "\\" + name;
-      SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        RemoveTree(path);
-      else
-        DeleteFileA(path.c_str());
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryA(folder.c_str());
 }
 
 class FlowTest : public ::testing::Test {

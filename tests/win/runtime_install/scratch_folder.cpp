@@ -1,4 +1,5 @@
 #include "tests/win/runtime_install/scratch_folder.h"
+#include "tests/win/support/remove_tree.h"
 
 #include <stdio.h>
 #include <windows.h>
@@ -8,29 +9,6 @@
 
 namespace cg {
 
-namespace {
-
-void RemoveTree(const std::string& folder) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      std::string name = found.cFileName;
-      if (name == "." || name == "..") continue;
-      std::string path = folder + "\\" + name;
-      SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        RemoveTree(path);
-      else
-        DeleteFileA(path.c_str());
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryA(folder.c_str());
-}
-
-}  // namespace
-
 ScratchFolder::ScratchFolder(const char* stem) {
   char temp[MAX_PATH] = "";
   GetTempPathA(sizeof temp, temp);
@@ -39,7 +17,7 @@ ScratchFolder::ScratchFolder(const char* stem) {
   CreateDirectoryA(path_.c_str(), nullptr);
 }
 
-ScratchFolder::~ScratchFolder() { RemoveTree(path_); }
+ScratchFolder::~ScratchFolder() { test::RemoveTree(path_); }
 
 bool WriteTextFile(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -15,6 +15,7 @@
 #include "runtime/system/system_changes.h"
 #include "runtime/ui/current_page.h"
 #include "runtime/ui/page_notifications.h"
+#include "tests/win/support/remove_tree.h"
 
 namespace cg {
 
@@ -67,26 +68,6 @@ BOOL CALLBACK FindBox(HWND window, LPARAM context) {
   return FALSE;
 }
 
-void RemoveTree(const std::string& folder) {
-  // The uninstall information file is read-only and hidden.
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      std::string name = found.cFileName;
-      if (name == "." || name == "..") continue;
-      std::string path = folder + "\\" + name;
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        RemoveTree(path);
-      } else {
-        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-      }
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-  }
-  FolderDeleteTree(folder.c_str());
-}
-
 }  // namespace
 
 void StepTest::Notified(HWND window, WPARAM code, LPARAM value) {
@@ -104,7 +85,7 @@ void StepTest::SetUp() {
   char temp[MAX_PATH];
   GetTempPathA(sizeof temp, temp);
   root_ = std::string(temp) + "cg_system_changes";
-  RemoveTree(root_);
+  test::RemoveTree(root_);
   ASSERT_TRUE(CreateDirectoryA(root_.c_str(), nullptr));
   install_ = root_ + "\\App";
   programs_ = root_ + "\\Programs";
@@ -167,7 +148,7 @@ void StepTest::TearDown() {
   SHDeleteKeyA(HKEY_CURRENT_USER, kTestKey);
   SHDeleteKeyA(HKEY_LOCAL_MACHINE, (std::string(kUninstallKey) + "\\" + kStepTitle).c_str());
   SHDeleteValueA(HKEY_LOCAL_MACHINE, kRunOnceKey, kStepTitle);
-  RemoveTree(root_);
+  test::RemoveTree(root_);
   ZeroMemory(&session, sizeof session);
   ResetRunState();
   CoUninitialize();

@@ -12,6 +12,7 @@
 
 #include "runtime/rules/uninstall_records.h"
 #include "runtime/uninstall/uninstall_record.h"
+#include "tests/win/support/remove_tree.h"
 
 namespace cg::test {
 
@@ -28,7 +29,6 @@ class ScratchTree {
   std::string path_;
 };
 
-void RemoveTree(const std::string& path);
 bool Exists(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 std::string ReadFile(const std::string& path);

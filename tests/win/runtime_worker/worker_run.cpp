@@ -12,6 +12,7 @@
 #include "runtime/session/run_state.h"
 #include "runtime/ui/current_page.h"
 #include "runtime/ui/page_notifications.h"
+#include "tests/win/support/remove_tree.h"
 
 namespace cg {
 namespace test {
@@ -51,25 +52,6 @@ BOOL CALLBACK CollectDialog(HWND window, LPARAM param) {
     search->found.push_back(window);
   }
   return TRUE;
-}
-
-void RemoveTree(const std::string& folder) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      std::string name = found.cFileName;
-      if (name == "." || name == "..") continue;
-      std::string path = folder + "\\" + name;
-      SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        RemoveTree(path);
-      else
-        DeleteFileA(path.c_str());
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryA(folder.c_str());
 }
 
 BOOL CALLBACK AppendText(HWND control, LPARAM param) {
