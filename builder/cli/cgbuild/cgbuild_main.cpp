@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "builder/build/build_paths.h"
-#include "builder/build/default_wizard_bitmap.h"
-#include "builder/build/folder_project.h"
-#include "builder/build/package_build.h"
-#include "builder/build/build_files.h"
+#include "builder/engine/build_paths.h"
+#include "builder/engine/default_wizard_bitmap.h"
+#include "builder/engine/folder_project.h"
+#include "builder/engine/package_build.h"
+#include "builder/engine/build_files.h"
 #include "builder/cli/cgbuild/store_pages.h"
 #include "builder/cli/cgbuild/terminal_host.h"
 #include "builder/cli/cgbuild/terminal_io.h"

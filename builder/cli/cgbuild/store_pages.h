@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "builder/build/project_source.h"
+#include "builder/engine/project_source.h"
 #include "settings/project_settings.h"
 #include "settings/project_store.h"
 

@@ -2,8 +2,8 @@
 
 #include <stdio.h>
 
-#include "builder/build/build_report.h"
-#include "builder/build/page_fields.h"
+#include "builder/engine/build_report.h"
+#include "builder/engine/page_fields.h"
 #include "builder/cli/cgbuild/terminal_io.h"
 #include "platform/terminal_text.h"
 #include "settings/text_compare.h"

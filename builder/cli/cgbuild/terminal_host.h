@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "builder/build/build_host.h"
+#include "builder/engine/build_host.h"
 #include "builder/cli/cgbuild/store_pages.h"
 
 namespace cg {

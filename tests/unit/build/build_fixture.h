@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "builder/build/build_state.h"
-#include "builder/build/validation.h"
+#include "builder/engine/build_state.h"
+#include "builder/engine/validation.h"
 #include "tests/unit/build/build_scratch.h"
 #include "tests/unit/build/scripted_host.h"
 

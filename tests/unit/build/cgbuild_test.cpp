@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "builder/build/build_files.h"
-#include "builder/build/build_paths.h"
+#include "builder/engine/build_files.h"
+#include "builder/engine/build_paths.h"
 #include "platform/terminal_text.h"
 #include "settings/profile.h"
 #include "tests/unit/build/build_scratch.h"

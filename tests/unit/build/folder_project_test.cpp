@@ -1,8 +1,8 @@
 // A folder from the command line as the temporary project's fields.
 #include <gtest/gtest.h>
 
-#include "builder/build/folder_project.h"
-#include "builder/build/page_fields.h"
+#include "builder/engine/folder_project.h"
+#include "builder/engine/page_fields.h"
 
 namespace cg {
 namespace {

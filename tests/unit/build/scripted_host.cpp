@@ -1,6 +1,6 @@
 #include "tests/unit/build/scripted_host.h"
 
-#include "builder/build/build_state.h"
+#include "builder/engine/build_state.h"
 
 namespace cg {
 namespace test {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "builder/build/build_host.h"
-#include "builder/build/project_source.h"
+#include "builder/engine/build_host.h"
+#include "builder/engine/project_source.h"
 
 namespace cg {
 namespace test {

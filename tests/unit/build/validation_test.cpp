@@ -2,8 +2,8 @@
 // default offer and the fields the defaults go into.
 #include <gtest/gtest.h>
 
-#include "builder/build/build_files.h"
-#include "builder/build/build_paths.h"
+#include "builder/engine/build_files.h"
+#include "builder/engine/build_paths.h"
 #include "tests/unit/build/build_fixture.h"
 
 namespace cg {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "builder/build/build_files.h"
-#include "builder/build/default_wizard_bitmap.h"
-#include "builder/build/package_build.h"
+#include "builder/engine/build_files.h"
+#include "builder/engine/default_wizard_bitmap.h"
+#include "builder/engine/package_build.h"
 #include "tests/unit/build/package_contents.h"
 #include "tests/unit/build/scripted_host.h"
 

@@ -1,4 +1,4 @@
-#include "builder/build/text_format.h"
+#include "builder/engine/text_format.h"
 
 #include <stdarg.h>
 #include <stdio.h>

@@ -1,4 +1,4 @@
-#include "builder/build/project_source.h"
+#include "builder/engine/project_source.h"
 
 #include <stdlib.h>
 

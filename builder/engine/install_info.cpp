@@ -1,9 +1,9 @@
-#include "builder/build/install_info.h"
+#include "builder/engine/install_info.h"
 
 #include <stdio.h>
 
-#include "builder/build/build_files.h"
-#include "builder/build/build_paths.h"
+#include "builder/engine/build_files.h"
+#include "builder/engine/build_paths.h"
 #include "platform/file_io.h"
 #include "settings/profile.h"
 

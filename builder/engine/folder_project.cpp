@@ -1,6 +1,6 @@
-#include "builder/build/folder_project.h"
+#include "builder/engine/folder_project.h"
 
-#include "builder/build/build_paths.h"
+#include "builder/engine/build_paths.h"
 
 namespace cg {
 

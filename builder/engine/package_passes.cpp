@@ -1,12 +1,12 @@
-#include "builder/build/package_passes.h"
+#include "builder/engine/package_passes.h"
 
 #include <stdio.h>
 
 #include <string>
 
-#include "builder/build/build_files.h"
-#include "builder/build/build_paths.h"
-#include "builder/build/text_format.h"
+#include "builder/engine/build_files.h"
+#include "builder/engine/build_paths.h"
+#include "builder/engine/text_format.h"
 #include "container/format.h"
 #include "container/volume_writer.h"
 #include "platform/file_io.h"

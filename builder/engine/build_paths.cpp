@@ -1,4 +1,4 @@
-#include "builder/build/build_paths.h"
+#include "builder/engine/build_paths.h"
 
 #include "platform/path_rules.h"
 #include "platform/path_rules_std.h"

@@ -1,4 +1,4 @@
-#include "builder/build/default_wizard_bitmap.h"
+#include "builder/engine/default_wizard_bitmap.h"
 
 #include <stddef.h>
 

@@ -1,4 +1,4 @@
-#include "builder/build/build_report.h"
+#include "builder/engine/build_report.h"
 
 #include <stdarg.h>
 #include <stdio.h>

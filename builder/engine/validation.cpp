@@ -1,13 +1,13 @@
-#include "builder/build/validation.h"
+#include "builder/engine/validation.h"
 
 #include <stdio.h>
 #include <time.h>
 
 #include <vector>
 
-#include "builder/build/build_files.h"
-#include "builder/build/build_paths.h"
-#include "builder/build/text_format.h"
+#include "builder/engine/build_files.h"
+#include "builder/engine/build_paths.h"
+#include "builder/engine/text_format.h"
 #include "platform/file_io.h"
 #include "settings/builder_words.h"
 #include "settings/folder_words.h"

@@ -1,8 +1,8 @@
 #include <stdio.h>
 #include <windows.h>
 
-#include "builder/build/build_files.h"
-#include "builder/build/build_paths.h"
+#include "builder/engine/build_files.h"
+#include "builder/engine/build_paths.h"
 
 namespace cg {
 namespace build {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "builder/build/build_report.h"
-#include "builder/build/install_info.h"
+#include "builder/engine/build_report.h"
+#include "builder/engine/install_info.h"
 
 namespace cg {
 

@@ -1,6 +1,6 @@
-#include "builder/build/build_files.h"
+#include "builder/engine/build_files.h"
 
-#include "builder/build/build_paths.h"
+#include "builder/engine/build_paths.h"
 #include "platform/drive_type.h"
 #include "platform/file_system.h"
 #include "platform/file_time.h"

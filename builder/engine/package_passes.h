@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "builder/build/build_host.h"
-#include "builder/build/build_state.h"
-#include "builder/build/project_source.h"
+#include "builder/engine/build_host.h"
+#include "builder/engine/build_state.h"
+#include "builder/engine/project_source.h"
 
 namespace cg {
 

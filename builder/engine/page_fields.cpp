@@ -1,6 +1,6 @@
-#include "builder/build/page_fields.h"
+#include "builder/engine/page_fields.h"
 
-#include "builder/build/build_state.h"
+#include "builder/engine/build_state.h"
 
 namespace cg {
 

@@ -1,11 +1,11 @@
-#include "builder/build/package_build.h"
+#include "builder/engine/package_build.h"
 
 #include <stdio.h>
 
-#include "builder/build/build_files.h"
-#include "builder/build/build_paths.h"
-#include "builder/build/package_passes.h"
-#include "builder/build/validation.h"
+#include "builder/engine/build_files.h"
+#include "builder/engine/build_paths.h"
+#include "builder/engine/package_passes.h"
+#include "builder/engine/validation.h"
 #include "container/deflate_sink.h"
 #include "container/format.h"
 #include "container/volume_writer.h"
