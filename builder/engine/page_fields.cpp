@@ -1,7 +1,5 @@
 #include "builder/engine/page_fields.h"
 
-#include "builder/engine/build_state.h"
-
 namespace cg {
 
 namespace {

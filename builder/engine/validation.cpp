@@ -7,6 +7,7 @@
 
 #include "builder/engine/build_files.h"
 #include "builder/engine/build_paths.h"
+#include "builder/engine/page_fields.h"
 #include "builder/engine/text_format.h"
 #include "platform/file_io.h"
 #include "settings/builder_words.h"
