@@ -10,6 +10,7 @@
 #include "container/format.h"
 #include "container/volume_writer.h"
 #include "platform/file_io.h"
+#include "settings/record_limits.h"
 #include "settings/records.h"
 
 namespace cg {
@@ -25,7 +26,7 @@ std::vector<std::string> OtherFilePaths(ProjectSource& project) {
   std::vector<std::string> paths;
   std::string record;
   for (int n = 1; project.ReadValue(Printf("MiscFile%d", n), &record); ++n)
-    paths.push_back(ParseOtherFileRecord(record.substr(0, 779)).file);
+    paths.push_back(ParseOtherFileRecord(record.substr(0, kProjectOtherFileRecordSize - 1)).file);
   return paths;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/file_io.h"
 #include "settings/builder_words.h"
 #include "settings/folder_words.h"
+#include "settings/record_limits.h"
 #include "settings/records.h"
 #include "settings/registry_folder.h"
 #include "settings/volume_size.h"
@@ -55,7 +56,7 @@ class Validator {
 
  private:
   // Reads of the project, cut to the pages' 259 characters.
-  std::string Text(const char* key) { return Cut(ReadSettingText(project_, key), 260); }
+  std::string Text(const char* key) { return Cut(ReadSettingText(project_, key), kTextSize); }
   bool Flag(const char* key) { return ReadSettingFlag(project_, key); }
   long Integer(const char* key) { return ReadSettingInteger(project_, key); }
   bool Record(const std::string& key, size_t size, std::string* value) {
@@ -200,7 +201,7 @@ bool Validator::General() {
   state_.otherFiles = Flag("MiscFile");
   if (state_.otherFiles) {
     std::string record;
-    for (int n = 1; Record(Printf("MiscFile%d", n), 780, &record); ++n)
+    for (int n = 1; Record(Printf("MiscFile%d", n), kProjectOtherFileRecordSize, &record); ++n)
       otherFiles_.push_back(ParseOtherFileRecord(record));
   }
 
@@ -507,7 +508,7 @@ bool Validator::Shortcuts() {
   const int page = field::kShortcuts, list = field::kShortcutList;
   report_.Write("\n[단축 아이콘]\n");
   std::string text;
-  for (int n = 1; Record(Printf("Shortcut%d", n), 1560, &text); ++n) {
+  for (int n = 1; Record(Printf("Shortcut%d", n), kProjectShortcutRecordSize, &text); ++n) {
     ShortcutRecord record = ParseShortcutRecord(text);
     std::string target = Resolve(record.target);
     std::string icon = Resolve(record.iconFile);
@@ -630,7 +631,7 @@ void Validator::Registry() {
   std::vector<std::string> texts;
   std::vector<bool> kept;
   std::string text;
-  for (int n = 1; Record(Printf("Registry%d", n), 1040, &text); ++n) {
+  for (int n = 1; Record(Printf("Registry%d", n), kProjectRegistryRecordSize, &text); ++n) {
     RegistryRecord record = ParseRegistryRecord(text);
     texts.push_back(text);
     kept.push_back(record.keepAtUninstall);
@@ -653,7 +654,7 @@ void Validator::Ini() {
   std::vector<bool> kept;
   report_.Write("\n[INI]\n");
   std::string text;
-  for (int n = 1; Record(Printf("Ini%d", n), 1040, &text); ++n) {
+  for (int n = 1; Record(Printf("Ini%d", n), kProjectIniRecordSize, &text); ++n) {
     IniRecord record = ParseIniRecord(text);
     std::string file = TrimBlanks(record.iniFile);
     if (!IsAbsolutePath(file) && !StartsWithPathWord(file.c_str()) &&
