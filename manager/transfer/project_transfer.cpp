@@ -7,6 +7,7 @@
 #include "manager/transfer/copy_table.h"
 #include "manager/transfer/record_upgrade.h"
 #include "settings/profile.h"
+#include "settings/project_keys.h"
 #include "settings/record_limits.h"
 #include "settings/schema.h"
 #include "settings/store_layout.h"
@@ -221,9 +222,9 @@ ProjectSummary ReadProjectSummary(const std::string& name, const std::string& st
   int number = FindProjectByName(name, store);
   if (number == 0) return summary;
   std::string id = ProjectId(number);
-  summary.title = ReadValue(id.c_str(), "Title", "", store);
-  summary.sourceFolder = ReadValue(id.c_str(), "SourceFolder", "", store);
-  summary.outputFilename = ReadValue(id.c_str(), "OutputFilename", "", store);
+  summary.title = ReadValue(id.c_str(), kKeyTitle, "", store);
+  summary.sourceFolder = ReadValue(id.c_str(), kKeySourceFolder, "", store);
+  summary.outputFilename = ReadValue(id.c_str(), kKeyOutputFilename, "", store);
   return summary;
 }
 
