@@ -7,12 +7,10 @@
 #include <string>
 
 #include "builder/engine/build_report.h"
+#include "builder/engine/build_texts.h"
 #include "builder/engine/install_info.h"
 
 namespace cg {
-
-// The caption of every message of a build.
-extern const char kBuildCaption[];
 
 struct BuildState {
   // Folder of the builder program, no trailing backslash, A to Z in lower case.
