@@ -25,15 +25,21 @@ using build::Printf;
 using build::TrimBlanks;
 using build::TrimBlanksAndBackslashes;
 
-// Entries kept at uninstall come first in the package, each group in
-// project order: the uninstaller removes the rest from the top.
-std::vector<int> KeptFirstOrder(const std::vector<bool>& kept) {
-  std::vector<int> order;
-  for (size_t i = 0; i < kept.size(); ++i)
-    if (kept[i]) order.push_back(static_cast<int>(i));
-  for (size_t i = 0; i < kept.size(); ++i)
-    if (!kept[i]) order.push_back(static_cast<int>(i));
-  return order;
+struct NumberedRecord {
+  std::string text;
+  bool keptAtUninstall;
+};
+
+// Records kept at uninstall come first in the package, each group in
+// project order, numbered from 1: the uninstaller removes the rest from the
+// top.
+void WriteKeptFirst(InstallInfo& info, const char* section, const char* keyFormat,
+                    const std::vector<NumberedRecord>& records) {
+  int number = 0;
+  for (bool kept : {true, false})
+    for (const NumberedRecord& record : records)
+      if (record.keptAtUninstall == kept)
+        info.WriteText(section, Printf(keyFormat, ++number), record.text);
 }
 
 // A code outside its table reads as its first entry.
@@ -115,30 +121,24 @@ bool Validator::CheckOtherFiles(const BuildSetting& setting, int page) {
 
 // No registry entry is ever refused: each is reported and written unchanged.
 void Validator::WriteRegistry() {
-  std::vector<std::string> texts;
-  std::vector<bool> kept;
+  std::vector<NumberedRecord> records;
   std::string text;
   for (int n = 1; Record(Printf(kKeyRegistryRecord, n), kProjectRegistryRecordSize, &text); ++n) {
     RegistryRecord record = ParseRegistryRecord(text);
-    texts.push_back(text);
-    kept.push_back(record.keepAtUninstall);
+    records.push_back({text, record.keepAtUninstall});
     report_.Format(kLabelRegistryRecord, n, kRegistryRootLongNames[CodeIn(record.rootCode, 3)],
                    record.subkey.c_str(), record.valueName.c_str(),
                    kWordsRegistryType[CodeIn(record.valueType, 3)], record.value.c_str(),
                    record.keepExisting ? kWordKeepExisting : "",
                    record.keepAtUninstall ? kWordKeepRegistryAtUninstall : "");
   }
-  std::vector<int> order = KeptFirstOrder(kept);
-  for (size_t i = 0; i < order.size(); ++i)
-    info_.WriteText(kSectionRegistry, Printf(kInfoRegistryRecord, static_cast<int>(i + 1)),
-                    texts[order[i]]);
+  WriteKeptFirst(info_, kSectionRegistry, kInfoRegistryRecord, records);
 }
 
 // INI files named neither absolutely nor with a path word lie in the install
 // folder; the records are renumbered as the registry's are.
 void Validator::WriteIni() {
-  std::vector<std::string> texts;
-  std::vector<bool> kept;
+  std::vector<NumberedRecord> records;
   std::string text;
   for (int n = 1; Record(Printf(kKeyIniRecord, n), kProjectIniRecordSize, &text); ++n) {
     IniRecord record = ParseIniRecord(text);
@@ -149,14 +149,12 @@ void Validator::WriteIni() {
     report_.Format(kLabelIniRecord, n, file.c_str(), record.section.c_str(), record.key.c_str(),
                    record.value.c_str(), record.keepExisting ? kWordKeepExisting : "",
                    record.keepAtUninstall ? kWordKeepIniAtUninstall : "");
-    texts.push_back(Printf("%s,%s,%s,%s,%s,%s", record.keepExisting ? "1" : "0",
-                           record.keepAtUninstall ? "1" : "0", file.c_str(), record.section.c_str(),
-                           record.key.c_str(), record.value.c_str()));
-    kept.push_back(record.keepAtUninstall);
+    records.push_back({Printf("%s,%s,%s,%s,%s,%s", record.keepExisting ? "1" : "0",
+                              record.keepAtUninstall ? "1" : "0", file.c_str(),
+                              record.section.c_str(), record.key.c_str(), record.value.c_str()),
+                       record.keepAtUninstall});
   }
-  std::vector<int> order = KeptFirstOrder(kept);
-  for (size_t i = 0; i < order.size(); ++i)
-    info_.WriteText(kSectionIni, Printf(kInfoIniRecord, static_cast<int>(i + 1)), texts[order[i]]);
+  WriteKeptFirst(info_, kSectionIni, kInfoIniRecord, records);
 }
 
 }  // namespace cg
