@@ -6,6 +6,10 @@
 
 namespace cg {
 
+// The setting pages' tab names, by page index.
+inline constexpr const char* kPageTabNames[] = {
+    "일반", "창", "정보", "단축 아이콘", "기타 화일", "레지스트리", "INI 화일", "실행", "제거"};
+
 // Captions.
 inline constexpr char kBuildCaption[] = "설치화일 만들기";
 inline constexpr char kShortcutCaption[] = "단축 아이콘 추가/수정";
