@@ -14,9 +14,6 @@ inline constexpr const char* kPageTabNames[] = {
 inline constexpr char kBuildCaption[] = "설치화일 만들기";
 inline constexpr char kShortcutCaption[] = "단축 아이콘 추가/수정";
 
-// The ending of the messages that end a build.
-inline constexpr char kTextBuildStops[] = "\n\n설치화일 만들기를 중단합니다.";
-
 inline constexpr char kTextNoTemporaryFiles[] =
     "임시화일을 만들 수 없습니다.\n\n설치화일 만들기를 중단합니다.";
 
