@@ -7,6 +7,8 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include <stdint.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +61,9 @@ class Builder {
   bool WaitForFocus(int control, DWORD timeoutMs = 5000) const;
   // A dialog of the program with this caption (not a message box).
   HWND WaitForDialog(const std::string& caption, DWORD timeoutMs = kPageWaitMs) const;
+  // A dialog of the program that holds control (the progress and completion
+  // dialogs share their caption).
+  HWND WaitForDialogWith(int control, DWORD timeoutMs = kPageWaitMs) const;
   bool WaitForBox(MessageBoxSeen* seen, DWORD timeoutMs = kPageWaitMs) const;
   // No message box is open after waiting this long.
   bool NoBoxWithin(DWORD timeoutMs) const;
@@ -69,6 +74,13 @@ class Builder {
   std::unique_ptr<StartedProcess> process_;
   HWND window_ = nullptr;
 };
+
+// The progress dialog's percentage bar: done and total of its last setting.
+struct BarState {
+  bool found = false;
+  uint32_t done = 0, total = 0;
+};
+BarState ReadProgressBar(HWND progressDialog);
 
 // The file's bytes; empty when it cannot be read.
 std::string FileBytes(const std::string& path);

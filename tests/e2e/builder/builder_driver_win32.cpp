@@ -188,6 +188,40 @@ HWND Builder::WaitForDialog(const std::string& caption, DWORD timeoutMs) const {
   }
 }
 
+namespace {
+
+struct ControlSearch {
+  DWORD processId;
+  int control;
+  HWND found;
+};
+
+BOOL CALLBACK FindDialogWith(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<ControlSearch*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == search->processId && IsWindowVisible(window) && ClassOf(window) == "#32770" &&
+      GetDlgItem(window, search->control)) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+HWND Builder::WaitForDialogWith(int control, DWORD timeoutMs) const {
+  DWORD start = GetTickCount();
+  for (;;) {
+    ControlSearch search = {process_->Id(), control, nullptr};
+    EnumWindows(FindDialogWith, reinterpret_cast<LPARAM>(&search));
+    if (search.found) return search.found;
+    DWORD code = 0;
+    if (GetTickCount() - start > timeoutMs || process_->WaitForExit(&code, 0)) return nullptr;
+    Sleep(kPollMs);
+  }
+}
+
 bool Builder::WaitForBox(MessageBoxSeen* seen, DWORD timeoutMs) const {
   return cg::test::WaitForBox(*process_, seen, timeoutMs);
 }
@@ -202,6 +236,17 @@ int Builder::Close() {
   DWORD code = 0;
   if (!process_->WaitForExit(&code, kPageWaitMs)) return -2;
   return int(code);
+}
+
+BarState ReadProgressBar(HWND progressDialog) {
+  BarState state;
+  HWND bar = FindWindowExA(progressDialog, nullptr, "CGPB", nullptr);
+  if (!bar) return state;
+  // The bar keeps what it shows in its window's extra bytes: done, total.
+  state.found = true;
+  state.done = uint32_t(GetWindowLongA(bar, 0));
+  state.total = uint32_t(GetWindowLongA(bar, 4));
+  return state;
 }
 
 std::string FileBytes(const std::string& path) {
