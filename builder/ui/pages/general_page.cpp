@@ -5,6 +5,7 @@
 #include "builder/ui/pages/registry_folder_dialog.h"
 #include "builder/ui/resource_ids.h"
 #include "builder/ui/window_messages.h"
+#include "settings/record_limits.h"
 #include "settings/project_settings.h"
 #include "settings/schema.h"
 #include "settings/volume_size.h"
@@ -17,7 +18,7 @@ namespace ui {
 namespace {
 
 // Every edit field and editable list field of the page.
-constexpr int kFieldLimit = int(kSettingTextSize) - 1;
+constexpr int kFieldLimit = int(kTextSize) - 1;
 const int kEditFields[] = {IDC_TITLE, IDC_SOURCE_FOLDER, IDC_OUTPUT_FOLDER, IDC_FILE_NAME};
 const int kEditableLists[] = {IDC_INSTALL_FOLDER, IDC_VOLUME_SIZE};
 

@@ -3,6 +3,7 @@
 #include "builder/ui/frame/word_lists.h"
 #include "builder/ui/resource_ids.h"
 #include "builder/ui/window_messages.h"
+#include "settings/record_limits.h"
 #include "settings/registry_folder.h"
 #include "settings/registry_folder_editor.h"
 #include "settings/schema.h"
@@ -14,7 +15,7 @@ namespace ui {
 namespace {
 
 constexpr char kEditorCaption[] = "Reg 폴더 예약어 편집";
-constexpr int kFieldLimit = int(kSettingTextSize) - 1;
+constexpr int kFieldLimit = int(kTextSize) - 1;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "builder/ui/window_messages.h"
 #include "platform/drive_type.h"
 #include "platform/path_rules.h"
+#include "settings/record_limits.h"
 #include "settings/schema.h"
 #include "settings/store_messages.h"
 #include "wingui/application.h"
@@ -316,7 +317,7 @@ void MainWindow::DeleteProject() {
 }
 
 void MainWindow::MakeFolderProject(const std::string& text) {
-  std::string path = text.substr(0, kSettingTextSize - 1);
+  std::string path = text.substr(0, kTextSize - 1);
   if (!store_.CreateTemporaryProject()) {
     FillProjectList();
     wingui::MessageBoxText(Handle(), kTemporaryProjectFailedText, kTemporaryProjectCaption,
@@ -360,7 +361,7 @@ bool MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR* 
       if (wParam == kCommandLineCode) {
         MakeFolderProject(*reinterpret_cast<const std::string*>(lParam));
       } else if (wParam == kSecondStartCode) {
-        char text[kSettingTextSize] = "";
+        char text[kTextSize] = "";
         ATOM atom = ATOM(lParam);
         GlobalGetAtomNameA(atom, text, sizeof text);
         GlobalDeleteAtom(atom);

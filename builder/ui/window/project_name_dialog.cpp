@@ -3,6 +3,7 @@
 #include "builder/ui/resource_ids.h"
 #include "platform/path_rules.h"
 #include "platform/path_rules_std.h"
+#include "settings/record_limits.h"
 #include "settings/schema.h"
 #include "settings/store_messages.h"
 #include "wingui/controls.h"
@@ -20,7 +21,7 @@ ProjectNameDialog::ProjectNameDialog(int templateId, PageHost& host, ProjectStor
 
 bool ProjectNameDialog::OnInitDialog() {
   HWND field = Item(IDC_PROJECT_NAME);
-  SendMessageA(field, EM_LIMITTEXT, kSettingTextSize - 1, 0);
+  SendMessageA(field, EM_LIMITTEXT, kTextSize - 1, 0);
   SetWindowTextA(field, initial_.c_str());
   host_.CentreOnMainWindow(Handle());
   SetFocus(field);
