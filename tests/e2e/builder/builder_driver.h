@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/runtime/process_driver.h"
@@ -74,6 +75,15 @@ class Builder {
   std::unique_ptr<StartedProcess> process_;
   HWND window_ = nullptr;
 };
+
+// Types text into a field key by key (into the field of an editable list),
+// as the keyboard does at the caret.
+void TypeKeys(HWND field, const std::string& text);
+// Chooses entry index of a list of a dialog as a user does; the dialog may
+// finish the choice a moment later.
+void ChooseListEntry(HWND dialog, int list, int index);
+// The selection of an editable list's field: first and past-the-last.
+std::pair<int, int> EditSelection(HWND list);
 
 // The progress dialog's percentage bar: done and total of its last setting.
 struct BarState {

@@ -238,6 +238,23 @@ int Builder::Close() {
   return int(code);
 }
 
+void TypeKeys(HWND field, const std::string& text) {
+  HWND edit = ClassOf(field) == "ComboBox" ? FindWindowExA(field, nullptr, "Edit", nullptr) : field;
+  for (unsigned char c : text) SendMessageA(edit, WM_CHAR, c, 1);
+}
+
+void ChooseListEntry(HWND dialog, int list, int index) {
+  HWND control = GetDlgItem(dialog, list);
+  SendMessageA(control, CB_SETCURSEL, index, 0);
+  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(control));
+}
+
+std::pair<int, int> EditSelection(HWND list) {
+  DWORD both = DWORD(SendMessageA(list, CB_GETEDITSEL, 0, 0));
+  return {int(LOWORD(both)), int(HIWORD(both))};
+}
+
 BarState ReadProgressBar(HWND progressDialog) {
   BarState state;
   HWND bar = FindWindowExA(progressDialog, nullptr, "CGPB", nullptr);
