@@ -18,7 +18,8 @@ struct GeneralFields {
 std::string MakeSourceFolder(const std::string& root);
 // Fields that build without a question, into root\out.
 GeneralFields BuildableFields(const std::string& root);
-// Types every field into the General page.
+// Types every field into the General page; an empty volume size leaves the
+// field as it is.
 bool FillGeneralPage(const Builder& builder, const GeneralFields& fields);
 // Makes a project of that name with the new-project dialog.
 bool CreateProject(const Builder& builder, const std::string& name);

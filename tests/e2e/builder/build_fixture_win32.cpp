@@ -30,7 +30,7 @@ bool FillGeneralPage(const Builder& builder, const GeneralFields& fields) {
          TypeText(page, IDC_INSTALL_FOLDER, fields.installFolder) &&
          TypeText(page, IDC_OUTPUT_FOLDER, fields.outputFolder) &&
          TypeText(page, IDC_FILE_NAME, fields.fileName) &&
-         TypeText(page, IDC_VOLUME_SIZE, fields.volumeSize);
+         (fields.volumeSize.empty() || TypeText(page, IDC_VOLUME_SIZE, fields.volumeSize));
 }
 
 bool CreateProject(const Builder& builder, const std::string& name) {
