@@ -1,0 +1,260 @@
+// cgbuild as a program: its answers, messages, exit status, what it writes
+// into the store, and Ctrl+C.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "builder/engine/build_files.h"
+#include "builder/engine/build_paths.h"
+#include "platform/terminal_text.h"
+#include "settings/profile.h"
+#include "tests/support/build_scratch.h"
+#include "tests/support/package_contents.h"
+
+extern char** environ;
+
+namespace cg {
+namespace test {
+namespace {
+
+struct ProgramRun {
+  int status = -1;
+  std::string err;  // standard error, UTF-8
+};
+
+// Starts cgbuild with stdin from /dev/null and standard error on a pipe.
+// onOutput sees the output so far and may return true to send Ctrl+C.
+ProgramRun RunCgbuild(const std::vector<std::string>& args,
+                      bool (*interruptWhen)(const std::string&) = nullptr) {
+  std::vector<char*> argv;
+  std::string program = CG_CGBUILD;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  int pipeFds[2];
+  EXPECT_EQ(pipe(pipeFds), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  pid_t pid;
+  ProgramRun run;
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) return run;
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  char buffer[4096];
+  ssize_t n;
+  bool interrupted = false;
+  while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) {
+    run.err.append(buffer, n);
+    if (interruptWhen && !interrupted && interruptWhen(run.err)) {
+      kill(pid, SIGINT);
+      interrupted = true;
+    }
+  }
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string Utf8(const char* systemText) { return SystemToTerminal(systemText); }
+
+class CgbuildTest : public ::testing::Test {
+ protected:
+  CgbuildTest() {
+    scratch.WriteFile("app\\readme.txt", "read me\r\n");
+    scratch.WriteFile("app\\bin\\tool.dat", "tool");
+    scratch.MakeFolder("builder");
+    scratch.MakeFolder("out");
+    store = scratch.Path("builder") + "\\CargoMkr.prj";
+    WriteText("WindowPos", "XPos", "", store.c_str());
+    WriteText("WindowPos", "YPos", "", store.c_str());
+    WriteText("Project", "ActiveProject", "Project1", store.c_str());
+    WriteText("Project", "Project1", "Demo", store.c_str());
+    Set("Title", "Demo");
+    Set("SourceFolder", scratch.Path("app"));
+    Set("DefInstallFolder", "{ProgramFiles}\\Demo");
+    Set("OutputFolder", scratch.Path("out"));
+    Set("OutputFilename", "setup.exe");
+    FlushStore(store.c_str());
+  }
+
+  void Set(const char* key, const std::string& value) {
+    WriteText("Project1", key, value.c_str(), store.c_str());
+    FlushStore(store.c_str());
+  }
+  std::string Get(const char* section, const char* key) {
+    char value[1024];
+    ReadText(section, key, "<absent>", value, sizeof value, store.c_str());
+    return value;
+  }
+  std::vector<std::string> Args(std::vector<std::string> options) {
+    options.push_back("--builder-dir");
+    options.push_back(scratch.Host("builder"));
+    options.push_back(scratch.Host("builder/CargoMkr.prj"));
+    return options;
+  }
+  bool Nothing(const char* folder) {
+    std::vector<build::FolderEntry> entries;
+    return build::ListFolder(scratch.Path(folder), &entries) && entries.empty();
+  }
+
+  BuildScratch scratch;
+  std::string store;
+};
+
+TEST_F(CgbuildTest, BuildsTheActiveProject) {
+  ProgramRun run = RunCgbuild(Args({"--quiet"}));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(ReadPackage(scratch.Path("out") + "\\setup.exe").ok);
+  EXPECT_TRUE(scratch.Exists("out/setup.exe.txt"));
+  EXPECT_NE(run.err.find(Utf8("설치화일 만들기: 설치화일 만들기를 완료했습니다.")),
+            std::string::npos);
+}
+
+struct AnswerCase {
+  const char* name;
+  std::vector<std::string> options;
+  int status;
+  bool defaultStored;
+};
+
+class CgbuildAnswerTest : public CgbuildTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(CgbuildAnswerTest, OutputFolderDefault) {
+  Set("OutputFolder", "");
+  ProgramRun run = RunCgbuild(Args(GetParam().options));
+  EXPECT_EQ(run.status, GetParam().status) << run.err;
+  std::string question =
+      Utf8("설치화일 만들기: 설치화일이 만들어질 폴더를 지정하지 않았습니다.\n\n'");
+  EXPECT_NE(run.err.find(question), std::string::npos) << run.err;
+  std::string expectedFolder = build::LowerAscii(scratch.Path("builder")) + "\\Release\\Demo";
+  if (GetParam().defaultStored) {
+    EXPECT_EQ(Get("Project1", "OutputFolder"), expectedFolder);
+    EXPECT_TRUE(ReadPackage(expectedFolder + "\\setup.exe").ok);
+  } else {
+    EXPECT_EQ(Get("Project1", "OutputFolder"), "");
+    EXPECT_NE(run.err.find(Utf8("  설정: 일반 > OutputFolder")), std::string::npos) << run.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CgbuildAnswerTest,
+                         ::testing::Values(AnswerCase{"Yes", {"--yes"}, 0, true},
+                                           AnswerCase{"No", {"--no"}, 1, false},
+                                           AnswerCase{"NoTerminalMeansNo", {}, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// On a terminal the question is asked; the answer comes from the keyboard.
+struct TypedCase {
+  const char* name;
+  const char* typed;
+  int status;
+};
+
+class CgbuildTerminalTest : public CgbuildTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(CgbuildTerminalTest, AsksOnATerminal) {
+  if (system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "no script(1)";
+  Set("OutputFolder", "");
+  std::string command = "(sleep 1; printf '" + std::string(GetParam().typed) +
+                        "\\n') | script -qec \"" + CG_CGBUILD + " --quiet --builder-dir " +
+                        scratch.Host("builder") + " " + scratch.Host("builder/CargoMkr.prj") +
+                        "\" /dev/null >/dev/null 2>&1";
+  int status = system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), GetParam().status);
+  EXPECT_EQ(Get("Project1", "OutputFolder").empty(), GetParam().status != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CgbuildTerminalTest,
+                         ::testing::Values(TypedCase{"Yes", "y", 0}, TypedCase{"No", "n", 1},
+                                           TypedCase{"EnterTakesNo", "", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CgbuildTest, RefusalNamesThePageAndTheSetting) {
+  Set("SourceFolder", scratch.Path("missing"));
+  ProgramRun run = RunCgbuild(Args({"--yes"}));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            Utf8("설치화일 만들기: 소스 폴더를 찾을 수 없습니다.\n  설정: 일반 > SourceFolder\n"));
+  EXPECT_TRUE(Nothing("out"));
+}
+
+TEST_F(CgbuildTest, ReadFailureWhileWritingIsStatusTwo) {
+  // Reading this file fails at its first byte.
+  ASSERT_EQ(symlink("/proc/self/mem", scratch.Host("app/mem.bin").c_str()), 0);
+  ProgramRun run = RunCgbuild(Args({"--yes"}));
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_NE(run.err.find(Utf8("화일을 읽는 중 오류가 발생했습니다.")), std::string::npos)
+      << run.err;
+  EXPECT_TRUE(Nothing("out"));
+}
+
+TEST_F(CgbuildTest, NameWithoutACodePage949FormStopsTheBuildWithAMessage) {
+  // A host folder name that no Windows path in code page 949 can hold.
+  ASSERT_EQ(mkdir(scratch.Host("app/sub\xF0\x9F\x98\x80").c_str(), 0755), 0);
+  ProgramRun run = RunCgbuild(Args({"--yes"}));
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_NE(run.err.find(Utf8("설치화일 만들기: 설치할 화일을 찾거나 읽을 수 없습니다.")),
+            std::string::npos)
+      << run.err;
+  EXPECT_TRUE(Nothing("out"));
+  EXPECT_TRUE(Nothing("temp"));
+}
+
+TEST_F(CgbuildTest, UnknownProjectIsRefused) {
+  std::vector<std::string> args = Args({"--yes"});
+  args.push_back("Nobody");
+  ProgramRun run = RunCgbuild(args);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Nobody"), std::string::npos);
+}
+
+TEST_F(CgbuildTest, FromFolderMakesTheTemporaryProject) {
+  ProgramRun run = RunCgbuild({"--yes", "--quiet", "--builder-dir", scratch.Host("builder"),
+                               "--from-folder", scratch.Host("app")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  // The folder's parent receives the package; the store beside the builder
+  // holds the temporary project, now active, with the folder's fields.
+  EXPECT_TRUE(ReadPackage(scratch.Path("app.exe")).ok);
+  std::string id = Get("Project", "ActiveProject");
+  EXPECT_EQ(Get("Project", id.c_str()), "임시 프로젝트");
+  EXPECT_EQ(Get(id.c_str(), "Title"), "app");
+  EXPECT_EQ(Get(id.c_str(), "SourceFolder"), scratch.Path("app"));
+  EXPECT_EQ(Get(id.c_str(), "DefInstallFolder"), "app");
+  EXPECT_EQ(Get(id.c_str(), "OutputFilename"), "app.exe");
+  // The project that was there stays.
+  EXPECT_EQ(Get("Project", "Project1"), "Demo");
+}
+
+bool CompressingStarted(const std::string& err) {
+  return err.find("%") != std::string::npos && err.find("big.bin") != std::string::npos;
+}
+
+TEST_F(CgbuildTest, CtrlCLeavesNoPackageAndNoReport) {
+  std::string noise(24 << 20, '\0');
+  uint32_t seed = 7;
+  for (char& c : noise) {
+    seed = seed * 1664525u + 1013904223u;
+    c = static_cast<char>(seed >> 24);
+  }
+  scratch.WriteFile("app\\big.bin", noise);
+  ProgramRun run = RunCgbuild(Args({"--yes", "--progress"}), CompressingStarted);
+  EXPECT_EQ(run.status, 130) << run.err;
+  EXPECT_TRUE(Nothing("out"));
+  EXPECT_TRUE(Nothing("temp"));
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace cg
