@@ -139,7 +139,7 @@ TEST(BuilderBuild, EveryStopFocusesTheFieldItNames) {
     // The focus starts elsewhere, so the stop must move it.
     SetFocus(nullptr);
     ASSERT_TRUE(ClickButton(builder.Window(), IDC_BUILD));
-    MessageBoxSeen box;
+    SeenBox box;
     ASSERT_TRUE(builder.WaitForBox(&box)) << DescribeWindows(builder.Process().Id());
     EXPECT_EQ(box.caption, kBuildCaption);
     if (stop.text) {
@@ -171,7 +171,7 @@ TEST(BuilderBuild, AnAcceptedDefaultGoesIntoItsField) {
   for (const char* question : {"타이틀을 지정하지 않았습니다.\n\n타이틀을 '기본값'로 하시겠습니까?",
                                "설치화일의 이름을 지정하지 않았습니다.\n\n설치화일의 이름을 "
                                "'기본값.exe'로 하시겠습니까?"}) {
-    MessageBoxSeen box;
+    SeenBox box;
     ASSERT_TRUE(builder.WaitForBox(&box));
     EXPECT_EQ(box.text, question);
     EXPECT_EQ(DefaultButton(box.window), IDNO);
@@ -226,7 +226,7 @@ int CountTemporaryFiles() {
 // Presses "중단" and returns the question it asks.
 HWND AskToStop(const Builder& builder, HWND progress) {
   if (!ClickButton(progress, IDC_PROGRESS_CANCEL)) return nullptr;
-  MessageBoxSeen box;
+  SeenBox box;
   if (!builder.WaitForBox(&box)) return nullptr;
   EXPECT_EQ(box.caption, kBuildCaption);
   EXPECT_EQ(box.text, "설치화일 만들기를 중단하시겠습니까?");

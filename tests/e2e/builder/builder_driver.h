@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/e2e/runtime/process_driver.h"
-#include "tests/e2e/wizard_driver/wizard_driver.h"
+#include "tests/support/win32/process_driver.h"
+#include "tests/support/win32/wizard_driver.h"
 
 namespace cg::test {
 
@@ -65,7 +65,7 @@ class Builder {
   // A dialog of the program that holds control (the progress and completion
   // dialogs share their caption).
   HWND WaitForDialogWith(int control, DWORD timeoutMs = kPageWaitMs) const;
-  bool WaitForBox(MessageBoxSeen* seen, DWORD timeoutMs = kPageWaitMs) const;
+  bool WaitForBox(SeenBox* seen, DWORD timeoutMs = kPageWaitMs) const;
   // No message box is open after waiting this long.
   bool NoBoxWithin(DWORD timeoutMs) const;
   // Closes the main window with its close box; the exit code, or -2.

@@ -1,6 +1,6 @@
 #include "tests/e2e/builder/builder_driver.h"
 
-#include "tests/win/support/remove_tree.h"
+#include "tests/support/win32/remove_tree.h"
 
 namespace cg::test {
 
@@ -222,12 +222,12 @@ HWND Builder::WaitForDialogWith(int control, DWORD timeoutMs) const {
   }
 }
 
-bool Builder::WaitForBox(MessageBoxSeen* seen, DWORD timeoutMs) const {
+bool Builder::WaitForBox(SeenBox* seen, DWORD timeoutMs) const {
   return cg::test::WaitForBox(*process_, seen, timeoutMs);
 }
 
 bool Builder::NoBoxWithin(DWORD timeoutMs) const {
-  MessageBoxSeen seen;
+  SeenBox seen;
   return !cg::test::WaitForBox(*process_, &seen, timeoutMs);
 }
 

@@ -122,7 +122,7 @@ int Run() {
     Sleep(5);
   }
   ClickButton(progress, IDC_PROGRESS_CANCEL);
-  MessageBoxSeen question;
+  SeenBox question;
   if (!builder.WaitForBox(&question)) return 10;
   SetWindowPos(question.window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   if (!Hold(progress, 5)) return 11;

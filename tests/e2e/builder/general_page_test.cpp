@@ -148,7 +148,7 @@ bool BuildAsking(const Builder& builder) {
       WaitForBoxClosed(completion);
       return asked;
     }
-    MessageBoxSeen box;
+    SeenBox box;
     if (builder.WaitForBox(&box, 0)) {
       EXPECT_EQ(box.text, kTextInstallFolderAbsolute);
       asked = true;

@@ -39,7 +39,7 @@ void Rename(const Builder& builder, const std::string& name, const char* refusal
     ASSERT_TRUE(WaitForBoxClosed(dialog));
     return;
   }
-  MessageBoxSeen box;
+  SeenBox box;
   ASSERT_TRUE(builder.WaitForBox(&box));
   EXPECT_EQ(box.caption, kRenameProjectCaption);
   EXPECT_EQ(box.text, refusal);
@@ -127,7 +127,7 @@ TEST(BuilderProjects, CreateRenameSwitchAndDeleteAsTheStoreSays) {
   // The delete question defaults to No; No keeps the project.
   for (int answer : {IDNO, IDYES}) {
     ASSERT_TRUE(ClickButton(builder.Window(), IDC_DELETE_PROJECT));
-    MessageBoxSeen box;
+    SeenBox box;
     ASSERT_TRUE(builder.WaitForBox(&box));
     EXPECT_EQ(box.caption, kDeleteProjectCaption);
     EXPECT_EQ(box.text, "'Gamma' 프로젝트를 삭제하시겠습니까?");
@@ -144,7 +144,7 @@ TEST(BuilderProjects, CreateRenameSwitchAndDeleteAsTheStoreSays) {
   // The last project gone, the pages show defaults and the project commands
   // that need one do nothing.
   ASSERT_TRUE(ClickButton(builder.Window(), IDC_DELETE_PROJECT));
-  MessageBoxSeen box;
+  SeenBox box;
   ASSERT_TRUE(builder.WaitForBox(&box));
   AnswerBox(box.window, IDYES);
   ASSERT_TRUE(WaitForBoxClosed(box.window));
@@ -181,7 +181,7 @@ TEST(BuilderProjects, TheThirtyFirstProjectIsRefusedAndItsDialogStays) {
   EXPECT_TRUE(builder.WaitForFocus(IDC_PROJECT_NAME));
 
   TypeAndPress(dialog, IDC_PROJECT_NAME, "서른한째", IDC_PROJECT_NAME_OK);
-  MessageBoxSeen box;
+  SeenBox box;
   ASSERT_TRUE(builder.WaitForBox(&box));
   EXPECT_EQ(box.caption, kCreateProjectCaption);
   EXPECT_EQ(box.text, kCreateProjectFailedText);

@@ -93,7 +93,7 @@ TEST(BuilderStart, ADamagedResourceIsNamedAndTheProgramEnds) {
     ASSERT_TRUE(folder.Ready());
     ASSERT_TRUE(Damage(folder.Program(), fault));
     StartedProcess start("\"" + folder.Program() + "\"");
-    MessageBoxSeen box;
+    SeenBox box;
     ASSERT_TRUE(start.WaitForMessageBox(&box)) << DescribeWindows(start.Id());
     EXPECT_EQ(box.caption, "Cargomaker");
     EXPECT_EQ(box.text, fault.text) << DescribeWindows(start.Id());

@@ -68,7 +68,7 @@ TEST(BuilderTestRun, ASetupFileThatCannotStartIsSaidSo) {
   ASSERT_NE(completion, nullptr);
   ASSERT_TRUE(DeleteFileA(setup.c_str()));
   ASSERT_TRUE(ClickButton(completion, IDC_COMPLETION_TEST));
-  MessageBoxSeen box;
+  SeenBox box;
   ASSERT_TRUE(builder.WaitForBox(&box)) << DescribeWindows(builder.Process().Id());
   EXPECT_EQ(box.caption, "설치화일 테스트");
   EXPECT_EQ(box.text, "설치화일을 실행하는 중 오류가 발생했습니다.");
