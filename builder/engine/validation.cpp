@@ -1,12 +1,12 @@
 #include "builder/engine/validation.h"
 
 #include <stdio.h>
-#include <time.h>
 
 #include <vector>
 
 #include "builder/engine/build_files.h"
 #include "builder/engine/build_paths.h"
+#include "builder/engine/build_time.h"
 #include "builder/engine/text_format.h"
 #include "platform/file_io.h"
 #include "settings/builder_words.h"
@@ -156,14 +156,8 @@ bool Validator::CreateTemporaryFiles() {
     state_.installInfoPath.clear();
     return Fail(message);
   }
-  time_t now = time(nullptr);
-  struct tm local;
-#ifdef _WIN32
-  local = *localtime(&now);
-#else
-  localtime_r(&now, &local);
-#endif
-  report_.WriteHead(local);
+  state_.buildTime = CurrentBuildTime();
+  report_.WriteHead(state_.buildTime.parts);
   return true;
 }
 
@@ -828,19 +822,19 @@ bool Validator::RemoveOldOutputs() {
                               output.c_str()),
                        kBuildCaption))
       return StopSilently(field::kGeneral, field::kOutputFolder);
-    if (!build::RemoveFile(output))
-      return Fail(
-          Printf("'%s' 를 갱신할 수 없습니다.\n\n설치화일 만들기를 중단합니다.", output.c_str()));
   }
+  // The old package and its report stay until the new ones are renamed over
+  // them, so a build that is refused, fails or is cancelled later leaves the
+  // outputs as they were; here they are only checked to be replaceable.
+  if (!build::CanReplace(output))
+    return Fail(
+        Printf("'%s' 를 갱신할 수 없습니다.\n\n설치화일 만들기를 중단합니다.", output.c_str()));
   for (int i = 1; i <= 255; ++i) {
     std::string volume = build::ReplaceExtension(output, Printf(".%03d", i));
-    if (!build::RemoveFile(volume))
+    if (!build::CanReplace(volume))
       return Fail(
           Printf("'%s' 를 갱신할 수 없습니다.\n\n설치화일 만들기를 중단합니다.", volume.c_str()));
   }
-  // An old report that cannot be deleted is replaced (or warned about) when
-  // the new one is put in place.
-  build::RemoveFile(output + ".txt");
   host_.SetChangeFlag(ChangeFlag::kOutputFolderModified, false);
   host_.SetChangeFlag(ChangeFlag::kFileNameModified, false);
   host_.SaveProject();

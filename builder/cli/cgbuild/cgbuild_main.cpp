@@ -5,11 +5,16 @@
 //   cgbuild [options] --from-folder DIR [--store STORE]
 //
 // Exit status: 0 built; 1 refused by a check or an answer; 2 a failure
-// while writing; 130 cancelled by Ctrl+C.
+// while writing (the package is in place when only its report failed); 130
+// cancelled by Ctrl+C, SIGTERM or SIGHUP.
+#include <stdlib.h>
+
 #include <string>
 #include <vector>
 
 #include "builder/engine/build_paths.h"
+#include "builder/engine/build_time.h"
+#include "builder/engine/parallel_deflate.h"
 #include "builder/engine/default_wizard_bitmap.h"
 #include "builder/engine/folder_project.h"
 #include "builder/engine/package_build.h"
@@ -33,20 +38,46 @@ void Say(const std::string& systemText) {
   cg::WriteTerminal(true, cg::SystemToTerminal(systemText) + "\n");
 }
 
+const char kUsage[] =
+    "usage: cgbuild [--yes|--no] [--quiet|--progress] [--jobs N] [--builder-dir DIR] STORE "
+    "[PROJECT]\n"
+    "       cgbuild [--yes|--no] [--quiet|--progress] [--jobs N] [--builder-dir DIR] "
+    "--from-folder DIR [--store STORE]\n"
+    "       cgbuild --help\n";
+
 int Usage(const std::string& problem) {
   if (!problem.empty()) Say("cgbuild: " + problem);
-  cg::WriteTerminal(true,
-                    "usage: cgbuild [--yes|--no] [--quiet|--progress] [--builder-dir DIR] STORE "
-                    "[PROJECT]\n"
-                    "       cgbuild [--yes|--no] [--quiet|--progress] [--builder-dir DIR] "
-                    "--from-folder DIR [--store STORE]\n");
+  cg::WriteTerminal(true, kUsage);
   return kExitRefused;
+}
+
+int Help() {
+  cg::WriteTerminal(
+      false,
+      std::string(kUsage) +
+          "\n"
+          "Builds the active project of STORE (or PROJECT), or the folder DIR as the\n"
+          "temporary project, with the same engine as the builder's window.\n"
+          "\n"
+          "  --yes, --no      answer every question Yes, or No (default: ask on a terminal)\n"
+          "  --quiet          no progress bar\n"
+          "  --progress       progress also when standard error is no terminal\n"
+          "  --jobs N         compression threads (default: one per core; the package is\n"
+          "                   the same byte for byte whatever N is)\n"
+          "  --builder-dir D  the builder's folder, from which defaults are made\n"
+          "  --store STORE    with --from-folder: the store of the temporary project\n"
+          "\n"
+          "SOURCE_DATE_EPOCH (seconds since 1970, UTC) fixes the time a package records.\n"
+          "Exit status: 0 built, 1 refused, 2 failed while writing, 130 cancelled.\n");
+  return kExitBuilt;
 }
 
 struct Options {
   cg::AnswerMode answers = cg::AnswerMode::kAsk;
   bool quiet = false;
   bool progress = false;
+  bool help = false;
+  int jobs = 0;
   std::string builderFolder;
   std::string fromFolder;
   std::string store;
@@ -64,21 +95,34 @@ std::string ParseOptions(const std::vector<cg::Argument>& args, Options* options
       return true;
     };
     if (!args[i].converted) return "an argument has no code page 949 form";
-    if (text == "--yes") {
-      options->answers = cg::AnswerMode::kYes;
-    } else if (text == "--no") {
-      options->answers = cg::AnswerMode::kNo;
+    if (text == "--help" || text == "-h") {
+      options->help = true;
+    } else if (text == "--yes" || text == "--no") {
+      cg::AnswerMode mode = text == "--yes" ? cg::AnswerMode::kYes : cg::AnswerMode::kNo;
+      if (options->answers != cg::AnswerMode::kAsk && options->answers != mode)
+        return "--yes and --no contradict each other";
+      options->answers = mode;
     } else if (text == "--quiet") {
+      if (options->progress) return "--quiet and --progress contradict each other";
       options->quiet = true;
     } else if (text == "--progress") {
+      if (options->quiet) return "--quiet and --progress contradict each other";
       options->progress = true;
+    } else if (text == "--jobs") {
+      std::string count;
+      if (i + 1 < args.size()) count = args[++i].text;
+      char* end = nullptr;
+      long jobs = count.empty() ? 0 : strtol(count.c_str(), &end, 10);
+      if (count.empty() || *end != 0 || jobs < 1 || jobs > cg::kMaxThreads)
+        return "--jobs needs a number of threads from 1 to " + std::to_string(cg::kMaxThreads);
+      options->jobs = static_cast<int>(jobs);
     } else if (text == "--builder-dir") {
       if (!pathAfter(&options->builderFolder)) return "--builder-dir needs a folder";
     } else if (text == "--from-folder") {
       if (!pathAfter(&options->fromFolder)) return "--from-folder needs a folder";
     } else if (text == "--store") {
       if (!pathAfter(&options->store)) return "--store needs a store file";
-    } else if (text.size() > 1 && text[0] == '-' && text[1] == '-') {
+    } else if (text.size() > 1 && text[0] == '-') {
       return "unknown option " + text;
     } else {
       positional.push_back(&args[i]);
@@ -106,7 +150,17 @@ bool IsFixedDrive(const std::string& root) {
 int main(int argc, char** argv) {
   Options options;
   std::string problem = ParseOptions(cg::ProgramArguments(argc, argv), &options);
+  if (options.help && problem.empty()) return Help();
   if (!problem.empty()) return Usage(problem);
+  // The reproducible-builds convention: a value that is set but cannot be
+  // used stops the build rather than giving a package with another time.
+  const char* epoch = getenv("SOURCE_DATE_EPOCH");
+  int64_t seconds = 0;
+  if (epoch != nullptr && *epoch != 0 && !cg::ParseSourceDateEpoch(epoch, &seconds)) {
+    Say(std::string("cgbuild: SOURCE_DATE_EPOCH '") + epoch +
+        "' 는 1980년부터 2107년 사이의 시각을 1970년부터의 초로 나타낸 수가 아닙니다.");
+    return kExitRefused;
+  }
   if (options.builderFolder.empty()) options.builderFolder = cg::build::ProgramFolder();
 
   cg::StorePages pages;
@@ -154,6 +208,7 @@ int main(int argc, char** argv) {
   // The save point of the build command, then the build.
   store.SavePoint();
   cg::BuildState state;
+  state.threads = options.jobs;
   cg::BuildOutcome outcome = cg::BuildProject(host, project, options.builderFolder, images, &state);
   host.EndProgress();
   // Accepted defaults stay in the project, as the window saves its pages
@@ -171,6 +226,11 @@ int main(int argc, char** argv) {
     case cg::BuildOutcome::kCancelled:
       Say("설치화일 만들기: 중단했습니다.");
       return kExitCancelled;
+    case cg::BuildOutcome::kReportFailed:
+      // The package is complete; the report that should stand beside it is not.
+      Say("설치화일 만들기: 설치화일은 만들었으나 Report화일을 만들지 못했습니다.");
+      Say("  " + state.outputPath);
+      return kExitFailed;
     case cg::BuildOutcome::kFailed:
       // A folder that cannot be listed ends the window's build silently; a
       // terminal still says that nothing was built.

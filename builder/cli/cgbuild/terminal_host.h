@@ -5,6 +5,7 @@
 
 #include <stdint.h>
 
+#include <chrono>
 #include <string>
 
 #include "builder/engine/build_host.h"
@@ -55,6 +56,8 @@ class TerminalHost : public BuildHost {
   bool lineOpen_ = false;
   int lastPermille_ = -1;
   std::string lastItem_;
+  std::chrono::steady_clock::time_point lastDraw_;
+  size_t lastWidth_ = 0;
   int messages_ = 0;
 };
 

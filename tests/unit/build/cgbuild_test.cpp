@@ -30,9 +30,10 @@ struct ProgramRun {
 };
 
 // Starts cgbuild with stdin from /dev/null and standard error on a pipe.
-// onOutput sees the output so far and may return true to send Ctrl+C.
+// interruptWhen sees the output so far and may return true to send the
+// signal (Ctrl+C unless another is named).
 ProgramRun RunCgbuild(const std::vector<std::string>& args,
-                      bool (*interruptWhen)(const std::string&) = nullptr) {
+                      bool (*interruptWhen)(const std::string&) = nullptr, int signal = SIGINT) {
   std::vector<char*> argv;
   std::string program = CG_CGBUILD;
   argv.push_back(const_cast<char*>(program.c_str()));
@@ -56,7 +57,7 @@ ProgramRun RunCgbuild(const std::vector<std::string>& args,
   while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) {
     run.err.append(buffer, n);
     if (interruptWhen && !interrupted && interruptWhen(run.err)) {
-      kill(pid, SIGINT);
+      kill(pid, signal);
       interrupted = true;
     }
   }
@@ -204,8 +205,10 @@ TEST_F(CgbuildTest, NameWithoutACodePage949FormStopsTheBuildWithAMessage) {
   // A host folder name that no Windows path in code page 949 can hold.
   ASSERT_EQ(mkdir(scratch.Host("app/sub\xF0\x9F\x98\x80").c_str(), 0755), 0);
   ProgramRun run = RunCgbuild(Args({"--yes"}));
-  EXPECT_EQ(run.status, 2) << run.err;
-  EXPECT_NE(run.err.find(Utf8("설치화일 만들기: 설치할 화일을 찾거나 읽을 수 없습니다.")),
+  // Refused by the scan, with the folder named ('?' for the character).
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find(Utf8("\\app\\sub?' 폴더의 이름에는 코드 페이지 949로 나타낼 수 없는 "
+                              "글자가 있습니다.")),
             std::string::npos)
       << run.err;
   EXPECT_TRUE(Nothing("out"));
@@ -241,7 +244,12 @@ bool CompressingStarted(const std::string& err) {
   return err.find("%") != std::string::npos && err.find("big.bin") != std::string::npos;
 }
 
-TEST_F(CgbuildTest, CtrlCLeavesNoPackageAndNoReport) {
+class CgbuildSignalTest : public CgbuildTest, public ::testing::WithParamInterface<int> {};
+
+// Ctrl+C, and a service stopped or a terminal closed.
+INSTANTIATE_TEST_SUITE_P(Signals, CgbuildSignalTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP));
+
+TEST_P(CgbuildSignalTest, SignalLeavesNoPackageAndNoReport) {
   std::string noise(24 << 20, '\0');
   uint32_t seed = 7;
   for (char& c : noise) {
@@ -249,7 +257,8 @@ TEST_F(CgbuildTest, CtrlCLeavesNoPackageAndNoReport) {
     c = static_cast<char>(seed >> 24);
   }
   scratch.WriteFile("app\\big.bin", noise);
-  ProgramRun run = RunCgbuild(Args({"--yes", "--progress"}), CompressingStarted);
+  ProgramRun run =
+      RunCgbuild(Args({"--yes", "--progress", "--jobs", "2"}), CompressingStarted, GetParam());
   EXPECT_EQ(run.status, 130) << run.err;
   EXPECT_TRUE(Nothing("out"));
   EXPECT_TRUE(Nothing("temp"));

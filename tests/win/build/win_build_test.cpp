@@ -195,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Dlls, RegisterServerTest,
 TEST_F(WinBuildTest, ReadOnlyOldReportKeepsThePackageAndWarns) {
   scratch.File("out\\setup.exe.txt", "old report");
   SetFileAttributesA(scratch.Path("out\\setup.exe.txt").c_str(), FILE_ATTRIBUTE_READONLY);
-  EXPECT_EQ(Build(), BuildOutcome::kBuilt);
+  // The package is in place; the build's last step failed and says so.
+  EXPECT_EQ(Build(), BuildOutcome::kReportFailed);
   EXPECT_EQ(host.events.back(), "warning: '" + Setup() +
                                     ".txt' 화일을 갱신할 수 없습니다.\n\nReport화일을 만들 수 "
                                     "없습니다.");
