@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "builder/cli/cgpack/package_inspect.h"
 #include "builder/engine/build_files.h"
 #include "builder/engine/build_paths.h"
 #include "platform/terminal_text.h"
@@ -262,6 +267,174 @@ TEST_P(CgbuildSignalTest, SignalLeavesNoPackageAndNoReport) {
   EXPECT_EQ(run.status, 130) << run.err;
   EXPECT_TRUE(Nothing("out"));
   EXPECT_TRUE(Nothing("temp"));
+}
+
+// Starts cgbuild with standard error into errPath; a file size limit stands
+// for a disk that fills up (writes beyond it fail as on a full disk).
+pid_t StartCgbuild(const std::vector<std::string>& args, const std::string& errPath,
+                   rlim_t fileLimit = RLIM_INFINITY) {
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int in = open("/dev/null", O_RDONLY);
+  dup2(in, 0);
+  dup2(err, 2);
+  if (fileLimit != RLIM_INFINITY) {
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = {fileLimit, fileLimit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  std::vector<char*> argv;
+  std::string program = CG_CGBUILD;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  execv(program.c_str(), argv.data());
+  _exit(127);
+}
+
+int WaitFor(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class CgbuildHostileTest : public CgbuildTest {
+ protected:
+  CgbuildHostileTest() { scratch.WriteFile("app\\big.bin", Noise(24 << 20)); }
+  static std::string Noise(size_t size) {
+    std::string noise(size, '\0');
+    uint32_t seed = 7;
+    for (char& c : noise) {
+      seed = seed * 1664525u + 1013904223u;
+      c = static_cast<char>(seed >> 24);
+    }
+    return noise;
+  }
+  std::string Err(const char* name) { return scratch.Host(name); }
+  // Names in the output folder that are not the finished package.
+  std::vector<std::string> Leftovers() {
+    std::vector<std::string> names;
+    for (auto& entry : std::filesystem::directory_iterator(scratch.Host("out"))) {
+      std::string name = entry.path().filename().string();
+      if (name != "setup.exe" && name != "setup.exe.txt") names.push_back(name);
+    }
+    return names;
+  }
+};
+
+TEST_F(CgbuildHostileTest, FullDiskNamesTheOutputAndLeavesNothing) {
+  pid_t pid = StartCgbuild(Args({"--yes", "--quiet", "--jobs", "4"}), Err("err.txt"), 2 << 20);
+  EXPECT_EQ(WaitFor(pid), 2);
+  std::string err = Slurp(Err("err.txt"));
+  EXPECT_NE(
+      err.find(Utf8(("'" + scratch.Path("out") + "\\setup.exe' 화일을 쓰는 중 오류가 발생했습니다.")
+                        .c_str())),
+      std::string::npos)
+      << err;
+  EXPECT_TRUE(Nothing("out"));
+  EXPECT_TRUE(Nothing("temp"));
+}
+
+TEST_F(CgbuildHostileTest, TwoBuildsOfOneSetupFileStartedTogether) {
+  pid_t first = StartCgbuild(Args({"--yes", "--quiet", "--jobs", "1"}), Err("first.txt"));
+  pid_t second = StartCgbuild(Args({"--yes", "--quiet", "--jobs", "1"}), Err("second.txt"));
+  int statuses[2] = {WaitFor(first), WaitFor(second)};
+  std::string errs[2] = {Slurp(Err("first.txt")), Slurp(Err("second.txt"))};
+  int built = statuses[0] == 0 ? 0 : 1;
+  EXPECT_EQ(statuses[built], 0) << errs[built];
+  EXPECT_EQ(statuses[1 - built], 1) << errs[1 - built];
+  EXPECT_NE(errs[1 - built].find(Utf8(("'" + scratch.Path("out") +
+                                       "\\setup.exe' 화일은 지금 다른 설치화일 만들기가 만들고 "
+                                       "있습니다.")
+                                          .c_str())),
+            std::string::npos)
+      << errs[1 - built];
+  std::string reason;
+  EXPECT_TRUE(VerifyPackage(scratch.Path("out") + "\\setup.exe", &reason)) << reason;
+  EXPECT_TRUE(Leftovers().empty());
+}
+
+TEST_F(CgbuildHostileTest, KilledAtAnyPointNeverLeavesAHalfPackageUnderItsName) {
+  const int delaysMs[] = {5, 40, 120, 300, 700};
+  int round = 0;
+  for (int delay : delaysMs) {
+    int signal = round++ % 2 == 0 ? SIGKILL : SIGTERM;
+    SCOPED_TRACE("signal " + std::to_string(signal) + " after " + std::to_string(delay) + " ms");
+    pid_t pid = StartCgbuild(Args({"--yes", "--quiet", "--jobs", "2"}), Err("err.txt"));
+    usleep(delay * 1000);
+    kill(pid, signal);
+    int status = WaitFor(pid);
+    std::string path = scratch.Path("out") + "\\setup.exe";
+    if (scratch.Exists("out/setup.exe")) {
+      // Only a build that finished before the signal leaves a package.
+      std::string reason;
+      EXPECT_TRUE(VerifyPackage(path, &reason)) << reason;
+    }
+    if (signal == SIGTERM) {
+      EXPECT_TRUE(status == 130 || status == 0) << status;
+      if (status == 130) EXPECT_TRUE(Leftovers().empty());
+    }
+  }
+  // The next build removes what the killed ones left.
+  pid_t pid = StartCgbuild(Args({"--yes", "--quiet"}), Err("err.txt"));
+  EXPECT_EQ(WaitFor(pid), 0) << Slurp(Err("err.txt"));
+  EXPECT_TRUE(Leftovers().empty());
+  std::string reason;
+  EXPECT_TRUE(VerifyPackage(scratch.Path("out") + "\\setup.exe", &reason)) << reason;
+}
+
+TEST_F(CgbuildTest, HelpAndContradictoryOptions) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* words;
+  } cases[] = {{{"--help"}, 0, ""},
+               {{"-h"}, 0, ""},
+               {{"--yes", "--no"}, 1, "--yes and --no contradict each other"},
+               {{"--quiet", "--progress"}, 1, "--quiet and --progress contradict each other"},
+               {{"--jobs", "0"}, 1, "--jobs needs a number of threads"},
+               {{"--jobs", "many"}, 1, "--jobs needs a number of threads"},
+               {{"-x"}, 1, "unknown option -x"}};
+  for (const Case& c : cases) {
+    ProgramRun run = RunCgbuild(Args(c.args));
+    EXPECT_EQ(run.status, c.status) << c.args[0] << run.err;
+    EXPECT_NE(run.err.find(c.words), std::string::npos) << run.err;
+    if (c.status == 0) EXPECT_TRUE(run.err.empty()) << run.err;
+    if (c.status != 0) EXPECT_TRUE(Nothing("out"));
+  }
+}
+
+TEST_F(CgbuildTest, ProgressIntoAFileIsOneLinePerPercent) {
+  for (int i = 0; i < 300; ++i)
+    scratch.WriteFile("app\\many\\file" + std::to_string(i) + ".txt",
+                      std::string(4000, 'a' + i % 26));
+  ProgramRun run = RunCgbuild(Args({"--yes", "--progress"}));
+  EXPECT_EQ(run.status, 0) << run.err;
+  int percentLines = 0;
+  std::istringstream lines(run.err);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_EQ(line.find('\r'), std::string::npos);
+    if (line.size() > 4 && line[3] == '%') ++percentLines;
+  }
+  EXPECT_GE(percentLines, 2);
+  EXPECT_LE(percentLines, 101);
+}
+
+TEST_F(CgbuildTest, MalformedSourceDateEpochIsRefused) {
+  setenv("SOURCE_DATE_EPOCH", "yesterday", 1);
+  ProgramRun run = RunCgbuild(Args({"--yes"}));
+  unsetenv("SOURCE_DATE_EPOCH");
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("SOURCE_DATE_EPOCH 'yesterday'"), std::string::npos) << run.err;
+  EXPECT_TRUE(Nothing("out"));
 }
 
 }  // namespace
