@@ -18,6 +18,7 @@
 #include "builder/engine/package_build.h"
 #include "builder/engine/parallel_deflate.h"
 #include "tests/unit/build/build_fixture.h"
+#include "tests/shared/reproducible_corpus.h"
 #include "tests/unit/build/package_contents.h"
 
 namespace cg {
@@ -141,6 +142,35 @@ TEST_F(ParallelBuildTest, SourceDateEpochFixesTheTimeOfTheInstallInformationAndT
   ASSERT_EQ(BuildProject(host, project, scratch.Path("builder"), images_, &state),
             BuildOutcome::kBuilt);
   EXPECT_EQ(scratch.ReadFile("elsewhere/setup.exe"), first);
+}
+
+TEST_F(ParallelBuildTest, CorpusSharedWithTheWindowsBuildGivesTheKnownBytes) {
+  namespace corpus = reproducible;
+  struct tm local = {};
+  local.tm_year = corpus::kYear - 1900;
+  local.tm_mon = corpus::kMonth - 1;
+  local.tm_mday = corpus::kDay;
+  local.tm_hour = corpus::kHour;
+  local.tm_min = corpus::kMinute;
+  local.tm_sec = corpus::kSecond;
+  local.tm_isdst = -1;
+  time_t when = mktime(&local);
+  for (const auto& file : corpus::Files()) {
+    std::string relative = "corpus\\" + file.first;
+    if (relative.back() == '\\')
+      scratch.MakeFolder(relative);
+    else
+      scratch.WriteFile(relative, file.second);
+    struct utimbuf times = {when, when};
+    utime(scratch.Host(relative).c_str(), &times);
+  }
+  for (const auto& key : corpus::Keys()) project.keys[key.first] = key.second;
+  SetKeys({{"SourceFolder", "$ROOT\\corpus"}});
+  setenv("SOURCE_DATE_EPOCH", corpus::kEpoch, 1);
+  std::string tail = BuildWith(3).substr(65536);
+  EXPECT_EQ(tail.size(), corpus::kTailSize);
+  EXPECT_EQ(crc32(0, reinterpret_cast<const Bytef*>(tail.data()), static_cast<uInt>(tail.size())),
+            corpus::kTailCrc);
 }
 
 TEST(SourceDateEpoch, OnlyPlainSecondsOfTheDosDateRange) {
