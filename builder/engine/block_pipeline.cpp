@@ -9,8 +9,12 @@ namespace cg {
 
 namespace {
 
-// Input and output of the queued pieces together stay below this.
+// Input and output of the queued pieces together stay below this; fewer
+// threads need less in flight.
 constexpr size_t kMaxQueuedBytes = 24u << 20;
+// Whole blocks are gathered into batches of about a piece.
+constexpr size_t kSmallBlock = kPieceSize;
+constexpr size_t kMostInBatch = 256;
 
 size_t PieceBytes(const DeflatePiece& piece) { return piece.input.size() * 2 + kHeaderRoom; }
 
@@ -18,12 +22,17 @@ size_t PieceBytes(const DeflatePiece& piece) { return piece.input.size() * 2 + k
 
 BlockPipeline::BlockPipeline(BuildHost& host, VolumeWriter* writer, int threads, uint64_t* workDone)
     : host_(host), writer_(writer), workDone_(workDone), pool_(threads) {
-  // Enough pieces in flight to keep every thread busy while the oldest is
-  // written.
-  maxPieces_ = static_cast<size_t>(pool_.Threads()) * 2 + 2;
+  // Enough in flight to keep every thread busy while the oldest is written:
+  // two tasks a thread, a task being a piece or a batch of small blocks.
+  // The byte bound holds the memory whatever the count.
+  size_t tasks = static_cast<size_t>(pool_.Threads()) * 2 + 2;
+  maxPieces_ = tasks * kMostInBatch;
+  maxBytes_ = tasks * (2 * kPieceSize + kDictionarySize + kHeaderRoom);
+  if (maxBytes_ > kMaxQueuedBytes) maxBytes_ = kMaxQueuedBytes;
 }
 
 BlockPipeline::~BlockPipeline() {
+  SubmitBatch();
   for (Entry& entry : queue_) {
     if (entry.piece) pool_.Wait(*entry.piece);
   }
@@ -70,14 +79,29 @@ bool BlockPipeline::AddPiece(const BlockHead* firstHead, std::shared_ptr<Deflate
 
 bool BlockPipeline::Queue(Entry entry) {
   if (fault_ != PipelineFault::kNone) return false;
-  pool_.Submit(entry.piece);
+  size_t size = entry.piece->input.size();
+  if (entry.kind == Kind::kWhole && size <= kSmallBlock) {
+    batch_.push_back(entry.piece);
+    batchBytes_ += size;
+    if (batchBytes_ >= kPieceSize || batch_.size() >= kMostInBatch) SubmitBatch();
+  } else {
+    SubmitBatch();
+    pool_.Submit(entry.piece);
+  }
   queuedPieces_ += 1;
   queuedBytes_ += PieceBytes(*entry.piece);
   queue_.push_back(std::move(entry));
-  while (queuedPieces_ > maxPieces_ || queuedBytes_ > kMaxQueuedBytes) {
+  while (queuedPieces_ > maxPieces_ || queuedBytes_ > maxBytes_) {
     if (!WriteOldest()) return false;
   }
   return true;
+}
+
+void BlockPipeline::SubmitBatch() {
+  if (batch_.empty()) return;
+  pool_.Submit(std::move(batch_));
+  batch_.clear();
+  batchBytes_ = 0;
 }
 
 bool BlockPipeline::Flush() {
@@ -107,6 +131,7 @@ bool BlockPipeline::WriteOldest() {
     return true;
   }
   DeflatePiece& piece = *entry.piece;
+  SubmitBatch();
   pool_.Wait(piece);
   if (!piece.ok) return Failed(PipelineFault::kCompress, entry.text);
   uint32_t size = piece.Size();

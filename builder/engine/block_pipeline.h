@@ -6,8 +6,8 @@
 // with the blocks, so the progress moves in the order of the blocks.
 //
 // Memory stays bounded: once the queued pieces hold more than a fixed
-// number of bytes (or pieces), the oldest is waited for and written before
-// anything more is read.
+// number of bytes (or blocks), the oldest is waited for and written before
+// anything more is read. Small blocks go to the threads in batches.
 #pragma once
 
 #include <stdint.h>
@@ -75,6 +75,7 @@ class BlockPipeline {
   };
 
   bool Queue(Entry entry);
+  void SubmitBatch();
   bool WriteOldest();
   bool Failed(PipelineFault fault, const std::string& source);
 
@@ -83,9 +84,13 @@ class BlockPipeline {
   uint64_t* workDone_;
   DeflatePool pool_;
   std::deque<Entry> queue_;
+  // Small whole blocks gathered for one hand-over to the pool.
+  std::vector<std::shared_ptr<DeflatePiece>> batch_;
+  size_t batchBytes_ = 0;
   size_t queuedPieces_ = 0;
   size_t queuedBytes_ = 0;
   size_t maxPieces_;
+  size_t maxBytes_;
   // The pieced block being written: its size and CRC so far.
   uint64_t pieceTotal_ = 0;
   uint32_t pieceCrc_ = 0;

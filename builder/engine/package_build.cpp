@@ -36,7 +36,7 @@ bool WriteHead(const std::string& path, const BuildImages& images, bool* created
 
 void DeletePackageFiles(const std::string& setupPath) {
   build::RemoveFile(setupPath);
-  for (uint32_t i = 1; i < kMaxVolumeCount; ++i) build::RemoveFile(VolumeFilePath(setupPath, i));
+  for (const std::string& volume : ExistingVolumes(setupPath, 1)) build::RemoveFile(volume);
 }
 
 PackageOutput::Claim ClaimPackageOutput(BuildHost& host, const BuildState& state,

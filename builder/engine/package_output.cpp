@@ -19,6 +19,22 @@ std::string VolumeFilePath(const std::string& setupPath, uint32_t volume) {
   return path;
 }
 
+std::vector<std::string> ExistingVolumes(const std::string& setupPath, uint32_t first) {
+  std::vector<std::string> found;
+  std::vector<build::FolderEntry> entries;
+  if (!build::ListFolder(build::FolderPart(setupPath), &entries)) return found;
+  for (uint32_t k = first; k < kMaxVolumeCount; ++k) {
+    std::string name = build::FileNamePart(VolumeFilePath(setupPath, k));
+    for (const build::FolderEntry& entry : entries) {
+      if (!entry.isFolder && build::EqualNoCase(entry.name, name)) {
+        found.push_back(VolumeFilePath(setupPath, k));
+        break;
+      }
+    }
+  }
+  return found;
+}
+
 PackageOutput::PackageOutput(const std::string& setupPath)
     : setup_(setupPath), temporary_(TemporarySetupPath(setupPath)) {}
 
@@ -39,7 +55,7 @@ PackageOutput::Claim PackageOutput::Acquire() {
 }
 
 void PackageOutput::RemoveTemporaryVolumes() {
-  for (uint32_t k = 1; k < kMaxVolumeCount; ++k) build::RemoveFile(VolumeFilePath(temporary_, k));
+  for (const std::string& volume : ExistingVolumes(temporary_, 1)) build::RemoveFile(volume);
 }
 
 bool PackageOutput::Commit(uint32_t volumeCount, std::string* failedPath) {
@@ -62,8 +78,7 @@ bool PackageOutput::Commit(uint32_t volumeCount, std::string* failedPath) {
   claim_.Release();
   // Old volumes beyond the new count would be read as part of the package
   // by anyone who copies the folder.
-  for (uint32_t k = volumeCount; k < kMaxVolumeCount; ++k)
-    build::RemoveFile(VolumeFilePath(setup_, k));
+  for (const std::string& volume : ExistingVolumes(setup_, volumeCount)) build::RemoveFile(volume);
   return true;
 }
 

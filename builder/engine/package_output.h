@@ -9,6 +9,7 @@
 #include <stdint.h>
 
 #include <string>
+#include <vector>
 
 #include "builder/engine/output_claim.h"
 
@@ -19,6 +20,9 @@ namespace cg {
 std::string TemporarySetupPath(const std::string& setupPath);
 // Path of volume k of a package whose volume 0 is setupPath.
 std::string VolumeFilePath(const std::string& setupPath, uint32_t volume);
+// The volumes from `first` on (up to 254) that exist beside setupPath, by
+// one listing of the folder rather than a search for each name.
+std::vector<std::string> ExistingVolumes(const std::string& setupPath, uint32_t first);
 
 class PackageOutput {
  public:

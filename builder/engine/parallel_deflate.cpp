@@ -95,11 +95,15 @@ DeflatePool::~DeflatePool() {
 }
 
 void DeflatePool::Submit(const std::shared_ptr<DeflatePiece>& piece) {
-  piece->done = false;
-  if (workers_.empty()) return;  // Wait compresses it
+  Submit(std::vector<std::shared_ptr<DeflatePiece>>{piece});
+}
+
+void DeflatePool::Submit(std::vector<std::shared_ptr<DeflatePiece>> batch) {
+  for (const auto& piece : batch) piece->done = false;
+  if (workers_.empty() || batch.empty()) return;  // Wait compresses them
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    queue_.push_back(piece);
+    queue_.push_back(std::move(batch));
   }
   work_.notify_one();
 }
@@ -118,18 +122,18 @@ void DeflatePool::Wait(DeflatePiece& piece) {
 
 void DeflatePool::Work() {
   for (;;) {
-    std::shared_ptr<DeflatePiece> piece;
+    std::vector<std::shared_ptr<DeflatePiece>> batch;
     {
       std::unique_lock<std::mutex> lock(mutex_);
       work_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
       if (queue_.empty()) return;
-      piece = queue_.front();
+      batch = std::move(queue_.front());
       queue_.pop_front();
     }
-    CompressPiece(piece.get());
+    for (const auto& piece : batch) CompressPiece(piece.get());
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      piece->done = true;
+      for (const auto& piece : batch) piece->done = true;
     }
     finished_.notify_all();
   }

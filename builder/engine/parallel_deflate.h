@@ -64,6 +64,9 @@ class DeflatePool {
   DeflatePool& operator=(const DeflatePool&) = delete;
 
   void Submit(const std::shared_ptr<DeflatePiece>& piece);
+  // Several small pieces as one task: one hand-over between threads for
+  // them all, so thousands of small files cost few wake-ups.
+  void Submit(std::vector<std::shared_ptr<DeflatePiece>> batch);
   // Blocks until the piece is compressed (ok says whether that worked).
   void Wait(DeflatePiece& piece);
   int Threads() const { return static_cast<int>(workers_.size()); }
@@ -74,7 +77,7 @@ class DeflatePool {
   std::mutex mutex_;
   std::condition_variable work_;
   std::condition_variable finished_;
-  std::deque<std::shared_ptr<DeflatePiece>> queue_;
+  std::deque<std::vector<std::shared_ptr<DeflatePiece>>> queue_;
   std::vector<std::thread> workers_;
   bool stopping_ = false;
 };

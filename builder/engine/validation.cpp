@@ -7,6 +7,7 @@
 #include "builder/engine/build_files.h"
 #include "builder/engine/build_paths.h"
 #include "builder/engine/build_time.h"
+#include "builder/engine/package_output.h"
 #include "builder/engine/text_format.h"
 #include "platform/file_io.h"
 #include "settings/builder_words.h"
@@ -829,8 +830,7 @@ bool Validator::RemoveOldOutputs() {
   if (!build::CanReplace(output))
     return Fail(
         Printf("'%s' 를 갱신할 수 없습니다.\n\n설치화일 만들기를 중단합니다.", output.c_str()));
-  for (int i = 1; i <= 255; ++i) {
-    std::string volume = build::ReplaceExtension(output, Printf(".%03d", i));
+  for (const std::string& volume : ExistingVolumes(output, 1)) {
     if (!build::CanReplace(volume))
       return Fail(
           Printf("'%s' 를 갱신할 수 없습니다.\n\n설치화일 만들기를 중단합니다.", volume.c_str()));

@@ -47,6 +47,31 @@ std::string ShownName(const std::string& host, bool* converted) {
   return name;
 }
 
+// Whether this process may read (and for a folder, search) what info
+// describes, from its mode bits: no system call per entry.
+bool MayRead(const struct stat& info, bool folder) {
+  static const uid_t user = geteuid();
+  if (user == 0) return true;
+  static const std::vector<gid_t> groups = [] {
+    std::vector<gid_t> list(1, getegid());
+    int count = getgroups(0, nullptr);
+    if (count > 0) {
+      std::vector<gid_t> more(static_cast<size_t>(count));
+      if (getgroups(count, more.data()) == count) list.insert(list.end(), more.begin(), more.end());
+    }
+    return list;
+  }();
+  mode_t read = S_IROTH, search = S_IXOTH;
+  if (info.st_uid == user) {
+    read = S_IRUSR;
+    search = S_IXUSR;
+  } else if (std::find(groups.begin(), groups.end(), info.st_gid) != groups.end()) {
+    read = S_IRGRP;
+    search = S_IXGRP;
+  }
+  return (info.st_mode & read) && (!folder || (info.st_mode & search));
+}
+
 void Describe(int dir, const std::string& hostFolder, const char* hostName, TreeEntry* entry) {
   entry->name = ShownName(hostName, &entry->hasCodePageForm);
   entry->openPath = hostFolder + (hostFolder.back() == '/' ? "" : "/") + hostName;
@@ -60,11 +85,11 @@ void Describe(int dir, const std::string& hostFolder, const char* hostName, Tree
   entry->lastWriteTime = ToFileTime(info);
   if (S_ISDIR(info.st_mode)) {
     entry->kind = TreeEntryKind::kFolder;
-    entry->readable = faccessat(dir, hostName, R_OK | X_OK, AT_EACCESS) == 0;
+    entry->readable = MayRead(info, true);
   } else if (S_ISREG(info.st_mode)) {
     entry->kind = TreeEntryKind::kFile;
     entry->size = (uint64_t)info.st_size;
-    entry->readable = faccessat(dir, hostName, R_OK, AT_EACCESS) == 0;
+    entry->readable = MayRead(info, false);
   } else {
     entry->kind = TreeEntryKind::kSpecial;
     entry->readable = false;
@@ -132,16 +157,11 @@ bool FindTreeEntry(const std::string& windowsPath, TreeEntry* entry) {
 }
 
 FileHandle OpenTreeFile(const TreeEntry& entry) {
-  // Not blocking on the open: a file that became a FIFO since the listing
-  // must not stop the build for ever.
+  // Not blocking: a file that became a FIFO since the listing must not
+  // stop the build for ever. Reading one then gives no bytes, which the
+  // compression pass's size check refuses like any other changed file.
   int fd = open(entry.openPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return kNoFile;
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    return kNoFile;
-  }
-  return (FileHandle)fd;
+  return fd < 0 ? kNoFile : (FileHandle)fd;
 }
 
 }  // namespace cg
