@@ -141,6 +141,26 @@ std::string ParseOptions(const std::vector<cg::Argument>& args, Options* options
   return std::string();
 }
 
+int RefuseStore(const std::string& path, cg::StoreCheck check) {
+  switch (check) {
+    case cg::StoreCheck::kMissing:
+      Say("cgbuild: '" + path + "' 프로젝트 화일을 찾을 수 없습니다.");
+      break;
+    case cg::StoreCheck::kUnreadable:
+      Say("cgbuild: '" + path +
+          "' 프로젝트 화일을 읽을 수 없습니다 (읽을 수 없거나 32MB보다 큽니다). 화일은 그대로 "
+          "둡니다.");
+      break;
+    case cg::StoreCheck::kNotOurs:
+    case cg::StoreCheck::kOurs:
+      Say("cgbuild: '" + path +
+          "' 화일은 Cargomaker 프로젝트 화일이 아닙니다 ([Project] 부분이 없거나 한 바이트 "
+          "글자의 글이 아닙니다). 화일은 그대로 둡니다.");
+      break;
+  }
+  return kExitRefused;
+}
+
 bool IsFixedDrive(const std::string& root) {
   return cg::DriveType(root.c_str()) == cg::kDriveFixed;
 }
@@ -164,40 +184,52 @@ int main(int argc, char** argv) {
   if (options.builderFolder.empty()) options.builderFolder = cg::build::ProgramFolder();
 
   cg::StorePages pages;
-  cg::ProjectStore store(&pages);
+  cg::StoreProject target;
+  // The store is input: it is checked (read whole, one of ours) before
+  // anything is written to it, and a store that fails is left as it is.
+  cg::StoreCheck check = cg::CheckStore(
+      options.store.empty() ? cg::build::JoinPath(options.builderFolder, "CargoMkr.prj")
+                            : options.store);
   if (!options.fromFolder.empty()) {
     if (options.store.empty())
       options.store = cg::build::JoinPath(options.builderFolder, "CargoMkr.prj");
+    // The folder rule looks at the folder before it makes the temporary
+    // project in the store.
+    cg::FolderProjectFields fields = cg::FieldsForFolder(options.fromFolder, IsFixedDrive);
+    if (!cg::build::FolderExists(fields.sourceFolder)) {
+      Say("cgbuild: '" + fields.sourceFolder + "' 폴더를 찾을 수 없습니다.");
+      return kExitRefused;
+    }
+    if (check != cg::StoreCheck::kOurs && check != cg::StoreCheck::kMissing)
+      return RefuseStore(options.store, check);
+    cg::ProjectStore store(&pages);
     store.OpenProjectStore(options.store);
     if (!store.CreateTemporaryProject()) {
       Say(std::string(cg::kTemporaryProjectCaption) + ": " + cg::kTemporaryProjectFailedText);
       return kExitRefused;
     }
-    cg::FolderProjectFields fields = cg::FieldsForFolder(options.fromFolder, IsFixedDrive);
-    pages.fields.SetText("Title", fields.title);
-    pages.fields.SetText("SourceFolder", fields.sourceFolder);
-    pages.fields.SetText("DefInstallFolder", fields.installFolder);
-    pages.fields.SetText("OutputFolder", fields.outputFolder);
-    pages.fields.SetText("OutputFilename", fields.fileName);
+    target = {options.store, store.ActiveId(), store.ActiveName()};
+    // What the folder rule puts into the fields is the author's choice.
+    pages.Accept("Title", fields.title);
+    pages.Accept("SourceFolder", fields.sourceFolder);
+    pages.Accept("DefInstallFolder", fields.installFolder);
+    pages.Accept("OutputFolder", fields.outputFolder);
+    pages.Accept("OutputFilename", fields.fileName);
   } else {
-    if (!cg::build::FileExists(options.store)) {
-      Say("cgbuild: '" + options.store + "' 프로젝트 화일을 찾을 수 없습니다.");
+    if (check != cg::StoreCheck::kOurs) return RefuseStore(options.store, check);
+    if (!cg::FindStoreProject(options.store, options.project, &target)) {
+      if (!options.project.empty())
+        Say("cgbuild: '" + options.project + "' 프로젝트가 없습니다.");
+      else
+        Say("cgbuild: 만들 프로젝트가 없습니다.");
       return kExitRefused;
     }
-    store.OpenProjectStore(options.store);
-    if (!options.project.empty() && !store.SwitchProject(options.project)) {
-      Say("cgbuild: '" + options.project + "' 프로젝트가 없습니다.");
-      return kExitRefused;
-    }
-    if (store.ActiveId().empty()) {
-      Say("cgbuild: 만들 프로젝트가 없습니다.");
-      return kExitRefused;
-    }
+    pages.LoadProject(target.path.c_str(), target.id.c_str());
   }
 
   bool progress = options.progress || (!options.quiet && cg::StandardErrorIsTerminal());
-  cg::TerminalHost host(store, pages, options.answers, progress);
-  cg::StoreProjectSource project(store, pages);
+  cg::TerminalHost host(target, pages, options.answers, progress);
+  cg::StoreProjectSource project(target, pages);
   cg::InstallCancelHandler();
 
   cg::BuildImages images;
@@ -205,15 +237,16 @@ int main(int argc, char** argv) {
   images.runtimeSize = cg::kRuntimeImageSize;
   images.wizardBitmap = cg::DefaultWizardBitmap();
 
-  // The save point of the build command, then the build.
-  store.SavePoint();
+  // The save point of the build command (only what was accepted so far,
+  // the folder rule's fields), then the build.
+  host.SaveProject();
   cg::BuildState state;
   state.threads = options.jobs;
   cg::BuildOutcome outcome = cg::BuildProject(host, project, options.builderFolder, images, &state);
   host.EndProgress();
   // Accepted defaults stay in the project, as the window saves its pages
-  // when it closes.
-  store.SavePoint();
+  // when it closes; nothing else of the store changes.
+  host.SaveProject();
 
   switch (outcome) {
     case cg::BuildOutcome::kBuilt:

@@ -112,7 +112,7 @@ std::string TerminalHost::ReadPageField(int page, int control) {
 }
 
 void TerminalHost::WritePageField(int page, int control, const std::string& text) {
-  if (const char* key = PageFieldKey(page, control)) pages_.fields.SetText(key, text);
+  if (const char* key = PageFieldKey(page, control)) pages_.Accept(key, text);
 }
 
 void TerminalHost::ShowStatus(const std::string& text) {

@@ -76,7 +76,7 @@ ProgramRun RunCgbuild(const std::vector<std::string>& args,
 std::string Utf8(const char* systemText) { return SystemToTerminal(systemText); }
 
 class CgbuildTest : public ::testing::Test {
- protected:
+ public:
   CgbuildTest() {
     scratch.WriteFile("app\\readme.txt", "read me\r\n");
     scratch.WriteFile("app\\bin\\tool.dat", "tool");
@@ -435,6 +435,118 @@ TEST_F(CgbuildTest, MalformedSourceDateEpochIsRefused) {
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_NE(run.err.find("SOURCE_DATE_EPOCH 'yesterday'"), std::string::npos) << run.err;
   EXPECT_TRUE(Nothing("out"));
+}
+
+// The store is the author's input: what cgbuild may write into it.
+struct StoreCase {
+  const char* label;
+  // Replaces the fixture's store (or changes it); the bytes to expect after.
+  std::string (*prepare)(CgbuildTest& test, std::vector<std::string>* args);
+  int status;
+  const char* words;  // in the output
+};
+
+std::string StoreBytes(CgbuildTest& t) { return Slurp(t.scratch.Host("builder/CargoMkr.prj")); }
+
+const StoreCase kStoreCases[] = {
+    {"OlderStoreAndAProjectThatIsNot",
+     [](CgbuildTest& t, std::vector<std::string>* args) {
+       // Keys of an older builder: the switches under their old names.
+       std::string old =
+           "[Project]\r\nActiveProject=Project1\r\nProject1=Demo\r\n[Project1]\r\n"
+           "Title=Demo\r\nEnableLicense=1\r\nEnableRegistry=1\r\n";
+       t.scratch.WriteFile("builder\\CargoMkr.prj", old);
+       args->push_back("Typo");
+       return old;
+     },
+     1, "'Typo' 프로젝트가 없습니다."},
+    {"Garbage",
+     [](CgbuildTest& t, std::vector<std::string>*) {
+       std::string garbage = "this is no store\r\njust=text\r\n";
+       t.scratch.WriteFile("builder\\CargoMkr.prj", garbage);
+       return garbage;
+     },
+     1, "Cargomaker 프로젝트 화일이 아닙니다"},
+    {"Utf16",
+     [](CgbuildTest& t, std::vector<std::string>*) {
+       std::string wide;
+       for (char c : std::string("[Project]\r\nActiveProject=Project1\r\n")) {
+         wide += c;
+         wide += '\0';
+       }
+       t.scratch.WriteFile("builder\\CargoMkr.prj", "\xFF\xFE" + wide);
+       return "\xFF\xFE" + wide;
+     },
+     1, "Cargomaker 프로젝트 화일이 아닙니다"},
+    {"LargerThanTheProfileEngineReads",
+     [](CgbuildTest& t, std::vector<std::string>*) {
+       std::string big = "[Project]\r\n" + std::string(33u << 20, ';');
+       t.scratch.WriteFile("builder\\CargoMkr.prj", big);
+       return big;
+     },
+     1, "프로젝트 화일을 읽을 수 없습니다"},
+    {"RefusedBeforeAnOfferWasAccepted",
+     [](CgbuildTest& t, std::vector<std::string>* args) {
+       t.Set("OutputFolder", "");
+       args->insert(args->begin(), "--no");
+       return StoreBytes(t);
+     },
+     1, "설치화일이 만들어질 폴더를 지정하지 않았습니다."},
+    {"BuiltWithoutAnOffer",
+     [](CgbuildTest& t, std::vector<std::string>* args) {
+       args->insert(args->begin(), "--yes");
+       return StoreBytes(t);
+     },
+     0, "설치화일 만들기를 완료했습니다."},
+};
+
+class CgbuildStoreTest : public CgbuildTest, public ::testing::WithParamInterface<StoreCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Stores, CgbuildStoreTest, ::testing::ValuesIn(kStoreCases),
+                         [](const ::testing::TestParamInfo<StoreCase>& info) {
+                           return std::string(info.param.label);
+                         });
+
+TEST_P(CgbuildStoreTest, StoreLeftByteForByte) {
+  std::vector<std::string> extra;
+  std::string expected = GetParam().prepare(*this, &extra);
+  std::vector<std::string> args = {"--quiet", "--builder-dir", scratch.Host("builder"),
+                                   scratch.Host("builder/CargoMkr.prj")};
+  for (const std::string& arg : extra) {
+    if (arg.rfind("--", 0) == 0)
+      args.insert(args.begin(), arg);
+    else
+      args.push_back(arg);
+  }
+  ProgramRun run = RunCgbuild(args);
+  EXPECT_EQ(run.status, GetParam().status) << run.err;
+  EXPECT_NE(run.err.find(Utf8(GetParam().words)), std::string::npos) << run.err;
+  EXPECT_TRUE(StoreBytes(*this) == expected);
+}
+
+TEST_F(CgbuildTest, AnAcceptedDefaultIsTheOnlyValueWritten) {
+  Set("OutputFolder", "");
+  std::string before = StoreBytes(*this);
+  ProgramRun run = RunCgbuild(Args({"--yes", "--quiet"}));
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::string after = StoreBytes(*this);
+  // The default output folder is in; no other key of the project was added.
+  // The builder folder's letters A to Z in lower case, as the default is made.
+  std::string folder = build::LowerAscii(scratch.Path("builder")) + "\\Release\\Demo";
+  EXPECT_EQ(Get("Project1", "OutputFolder"), folder);
+  EXPECT_EQ(Get("Project1", "LicenseInfo"), "<absent>");
+  EXPECT_EQ(Get("Project1", "VolumeSize"), "<absent>");
+  EXPECT_EQ(after.size() - before.size(), folder.size());
+}
+
+TEST_F(CgbuildTest, FolderThatIsNotThereLeavesTheStoreAlone) {
+  std::string before = StoreBytes(*this);
+  ProgramRun run =
+      RunCgbuild({"--no", "--quiet", "--builder-dir", scratch.Host("builder"), "--from-folder",
+                  scratch.Host("missing"), "--store", scratch.Host("builder/CargoMkr.prj")});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find(Utf8("폴더를 찾을 수 없습니다.")), std::string::npos) << run.err;
+  EXPECT_TRUE(StoreBytes(*this) == before);
 }
 
 }  // namespace
