@@ -11,10 +11,13 @@
 #include "builder/engine/package_output.h"
 #include "builder/engine/source_rules.h"
 #include "builder/engine/text_format.h"
+#include "container/block_names.h"
 #include "container/format.h"
 #include "container/volume_writer.h"
 #include "platform/file_io.h"
 #include "platform/file_time.h"
+#include "settings/install_info_keys.h"
+#include "settings/record_limits.h"
 #include "settings/records.h"
 
 namespace cg {
@@ -32,8 +35,8 @@ constexpr size_t kLongestSourcePath = kMaxBlockNameLength - 4;
 std::vector<std::string> OtherFilePaths(ProjectSource& project) {
   std::vector<std::string> paths;
   std::string record;
-  for (int n = 1; project.ReadValue(Printf("MiscFile%d", n), &record); ++n)
-    paths.push_back(ParseOtherFileRecord(record.substr(0, 779)).file);
+  for (int n = 1; project.ReadValue(Printf(kKeyMiscFileRecord, n), &record); ++n)
+    paths.push_back(ParseOtherFileRecord(record.substr(0, kProjectOtherFileRecordSize - 1)).file);
   return paths;
 }
 
@@ -372,7 +375,8 @@ PassResult ScanSources(BuildHost& host, ProjectSource& project, BuildState* stat
       }
     }
   }
-  state->installInfo.WriteInteger("General", "SpaceNeeded", static_cast<long>(state->spaceNeeded));
+  state->installInfo.WriteInteger(kSectionGeneral, kInfoSpaceNeeded,
+                                  static_cast<long>(state->spaceNeeded));
   if (!state->installInfo.Save(state->installInfoPath) ||
       !FindTreeEntry(state->installInfoPath, &entry))
     return PassResult::kFailed;
@@ -403,22 +407,25 @@ PassResult CompressPackage(BuildHost& host, ProjectSource& project, BuildState* 
     }
     uint32_t time =
         state->buildTime.fixed ? BuildDosTime(state->buildTime) : DosTime(entry.lastWriteTime);
-    if (!compression.File(entry, state->installInfoPath, "CGII", time)) return PassResult::kFailed;
+    if (!compression.File(entry, state->installInfoPath, kBlockInstallInfo, time))
+      return PassResult::kFailed;
   }
   if (!cancelled()) {
     show.ShowStatus("위자드 창 비트맵 화일을 압축하는 중입니다...");
     if (state->wizardBitmapPath.empty()) {
       show.ShowCurrentItem("Cargomaker 기본 위자드 창 비트맵");
-      if (!compression.Memory(wizardBitmap, "CGWB")) return PassResult::kFailed;
+      if (!compression.Memory(wizardBitmap, kBlockWizardBitmap)) return PassResult::kFailed;
     } else {
       show.ShowCurrentItem(state->wizardBitmapPath);
       if (!FindTreeEntry(state->wizardBitmapPath, &entry) ||
-          !compression.File(entry, state->wizardBitmapPath, "CGWB", DosTime(entry.lastWriteTime)))
+          !compression.File(entry, state->wizardBitmapPath, kBlockWizardBitmap,
+                            DosTime(entry.lastWriteTime)))
         return PassResult::kFailed;
     }
   }
-  const std::pair<const std::string*, const char*> texts[] = {{&state->licenseFilePath, "CGLI"},
-                                                              {&state->preInfoFilePath, "CGPI"}};
+  const std::pair<const std::string*, const char*> texts[] = {
+      {&state->licenseFilePath, kBlockLicenseText},
+      {&state->preInfoFilePath, kBlockPreInstallText}};
   for (const auto& text : texts) {
     if (cancelled() || text.first->empty()) continue;
     show.ShowStatus("정보화일을 압축하는 중입니다...");
@@ -466,7 +473,8 @@ PassResult CompressPackage(BuildHost& host, ProjectSource& project, BuildState* 
     for (size_t i = 0; i < state->otherFileItems.size() && !cancelled(); ++i) {
       const SourceItem& item = state->otherFileItems[i];
       show.ShowCurrentItem(item.path);
-      if (!compression.File(item.entry, item.path, Printf("Misc%d", static_cast<int>(i + 1)),
+      if (!compression.File(item.entry, item.path,
+                            Printf(kBlockOtherFileFormat, static_cast<int>(i + 1)),
                             DosTime(item.entry.lastWriteTime)))
         return PassResult::kFailed;
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "container/block_names.h"
 #include "platform/path_rules.h"
 
 namespace cg {
@@ -62,7 +63,7 @@ std::vector<std::pair<size_t, size_t>> CaseCollisions(const std::vector<std::str
 }
 
 std::string SourceBlockName(const std::string& relative, bool emptyFolder) {
-  return "Src\\" + relative + (emptyFolder ? "\\" : "");
+  return std::string(kBlockSourcePrefix) + relative + (emptyFolder ? "\\" : "");
 }
 
 }  // namespace cg

@@ -25,6 +25,7 @@
 #include "platform/drive_type.h"
 #include "platform/terminal_text.h"
 #include "runtime/image/runtime_image.h"
+#include "settings/project_keys.h"
 #include "settings/store_messages.h"
 
 namespace {
@@ -210,11 +211,11 @@ int main(int argc, char** argv) {
     }
     target = {options.store, store.ActiveId(), store.ActiveName()};
     // What the folder rule puts into the fields is the author's choice.
-    pages.Accept("Title", fields.title);
-    pages.Accept("SourceFolder", fields.sourceFolder);
-    pages.Accept("DefInstallFolder", fields.installFolder);
-    pages.Accept("OutputFolder", fields.outputFolder);
-    pages.Accept("OutputFilename", fields.fileName);
+    pages.Accept(cg::kKeyTitle, fields.title);
+    pages.Accept(cg::kKeySourceFolder, fields.sourceFolder);
+    pages.Accept(cg::kKeyDefInstallFolder, fields.installFolder);
+    pages.Accept(cg::kKeyOutputFolder, fields.outputFolder);
+    pages.Accept(cg::kKeyOutputFilename, fields.fileName);
   } else {
     if (check != cg::StoreCheck::kOurs) return RefuseStore(options.store, check);
     if (!cg::FindStoreProject(options.store, options.project, &target)) {
