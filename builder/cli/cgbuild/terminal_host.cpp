@@ -142,8 +142,8 @@ void TerminalHost::DrawProgress(bool force) {
   if (!progress_ || total_ == 0) return;
   uint64_t done = done_ > total_ ? total_ : done_;
   int permille = static_cast<int>(done * 1000 / total_);
-  int columns = TerminalColumns();
-  if (columns <= 0) {
+  if (terminal_ < 0) terminal_ = StandardErrorIsTerminal() ? 1 : 0;
+  if (terminal_ == 0) {
     // Into a file or a pipe: one line per percent, no redrawing.
     if (permille / 10 == lastPermille_ / 10 && lastPermille_ >= 0) return;
     lastPermille_ = permille;
@@ -160,6 +160,9 @@ void TerminalHost::DrawProgress(bool force) {
   lastDraw_ = now;
   lastPermille_ = permille;
   lastItem_ = item_;
+  // Asked at each redraw (a few times a second): the window may be resized.
+  int columns = TerminalColumns();
+  if (columns <= 0) columns = 80;
   std::string bar(kBarWidth, ' ');
   for (int i = 0; i < kBarWidth * permille / 1000; ++i) bar[i] = '#';
   char head[256];
@@ -170,7 +173,12 @@ void TerminalHost::DrawProgress(bool force) {
   size_t width = TerminalWidth(text);
   size_t room = static_cast<size_t>(columns) > width + 1 ? columns - width - 1 : 0;
   std::string item = SystemToTerminal(ShortItem(item_, room));
-  while (TerminalWidth(item) > room && !item.empty()) item.pop_back();
+  // Cut whole characters only (UTF-8 continuation bytes go with their lead).
+  while (TerminalWidth(item) > room && !item.empty()) {
+    while (!item.empty() && (static_cast<unsigned char>(item.back()) & 0xC0) == 0x80)
+      item.pop_back();
+    if (!item.empty()) item.pop_back();
+  }
   text += item;
   width = TerminalWidth(text);
   if (width > static_cast<size_t>(columns) - 1) {

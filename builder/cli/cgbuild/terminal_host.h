@@ -59,6 +59,7 @@ class TerminalHost : public BuildHost {
   std::string lastItem_;
   std::chrono::steady_clock::time_point lastDraw_;
   size_t lastWidth_ = 0;
+  int terminal_ = -1;  // standard error is a terminal: 1, no: 0, not asked yet: -1
   int messages_ = 0;
 };
 
