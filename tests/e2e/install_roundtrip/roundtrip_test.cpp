@@ -210,7 +210,7 @@ TEST_F(RoundtripTest, AbortInTheReplaceDialogRollsBackAndKeepsTheExistingFile) {
             "Following file already exists in the folder '" + Path("existing") + "'.");
   EXPECT_EQ(ControlText(replace, 1016), "Replace above file with following?");
   ASSERT_TRUE(ClickButton(replace, 1012));
-  MessageBoxSeen ask;
+  SeenBox ask;
   ASSERT_TRUE(WaitForBox(*process, &ask));
   EXPECT_EQ(ask.text, "Installation is not yet completed.\n\nAbort installation?");
   ASSERT_TRUE(AnswerBox(ask.window, IDYES));
@@ -242,7 +242,7 @@ TEST_F(RoundtripTest, AbortOnTheProgressPageRollsBack) {
   for (int i = 0; i < 200 && ControlText(progress, 1027).empty(); ++i) Sleep(25);
   ASSERT_FALSE(ControlText(progress, 1027).empty());
   ASSERT_TRUE(ClickButton(progress, 1012));
-  MessageBoxSeen ask;
+  SeenBox ask;
   ASSERT_TRUE(WaitForBox(*process, &ask));
   EXPECT_EQ(ask.text, "Installation is not yet completed.\n\nAbort installation?");
   ASSERT_TRUE(AnswerBox(ask.window, IDYES));
@@ -301,7 +301,7 @@ TEST_F(RoundtripTest, LargeFilesCompressedInPiecesInstallWhole) {
   auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Pieces"));
   ASSERT_NE(process, nullptr);
   HWND finish = WaitForPageWithText(*process, 1037, TextsFor(1, "Pieces").finish, 60000);
-  MessageBoxSeen box;
+  SeenBox box;
   ASSERT_NE(finish, nullptr) << (WaitForBox(*process, &box, 100) ? box.text : "no finish page");
   const std::string folder = ProgramFilesFolder() + "\\CgPieces";
   EXPECT_TRUE(ReadFileBytes(folder + "\\log.txt") == text);
@@ -336,7 +336,7 @@ TEST_F(SplitPackageTest, InstallsWithoutAskingForAVolume) {
   auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Split"));
   ASSERT_NE(process, nullptr);
   HWND finish = WaitForPageWithText(*process, 1037, TextsFor(1, "Split").finish, 60000);
-  MessageBoxSeen box;
+  SeenBox box;
   ASSERT_NE(finish, nullptr) << (WaitForBox(*process, &box, 100) ? box.text : "no finish page");
   const std::string folder = ProgramFilesFolder() + "\\CgSplit";
   EXPECT_TRUE(ReadFileBytes(folder + "\\big.bin") == big_);
@@ -387,8 +387,9 @@ std::string BuiltProgram(const std::string& relative) {
 // waits beside it for the restart (the system's pending renames), and the
 // user is asked to restart.
 TEST_F(RoundtripTest, AProgramInUseIsReplacedAtTheRestart) {
-  ASSERT_TRUE(CopyFileA(BuiltProgram("tests/e2e/wizard_driver/driver_test_dialog.exe").c_str(),
-                        Path("src\\app.exe").c_str(), FALSE));
+  ASSERT_TRUE(
+      CopyFileA(BuiltProgram("tests/win/support/wizard_driver/driver_test_dialog.exe").c_str(),
+                Path("src\\app.exe").c_str(), FALSE));
   MadePackage package;
   ASSERT_TRUE(Build({{"Title", "InUse"},
                      {"Language", "1"},
@@ -408,12 +409,12 @@ TEST_F(RoundtripTest, AProgramInUseIsReplacedAtTheRestart) {
 
   auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "InUse"));
   ASSERT_NE(process, nullptr);
-  MessageBoxSeen ask;
+  SeenBox ask;
   ASSERT_TRUE(WaitForBox(*process, &ask, 60000));
   EXPECT_EQ(ask.text, "To complete installation, system must be restarted.\n\nRestart system now?");
   ASSERT_TRUE(AnswerBox(ask.window, IDNO));
   ASSERT_TRUE(WaitForBoxClosed(ask.window));
-  MessageBoxSeen later;
+  SeenBox later;
   ASSERT_TRUE(WaitForBox(*process, &later));
   EXPECT_EQ(later.text, "Installation will be completed after system restarted.");
   ASSERT_TRUE(AnswerBox(later.window, IDOK));

@@ -9,9 +9,9 @@
 
 #include <string>
 
-#include "tests/e2e/support/package_maker.h"
-#include "tests/shared/reproducible_corpus.h"
-#include "tests/win/support/remove_tree.h"
+#include "tests/support/win32/package_maker.h"
+#include "tests/support/reproducible_corpus.h"
+#include "tests/support/win32/remove_tree.h"
 
 namespace cg::test {
 namespace {

@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "container/format.h"
-#include "tests/unit/container/package_fixture.h"
+#include "tests/support/package_fixture.h"
 
 namespace cg {
 namespace test {
@@ -60,7 +60,7 @@ TEST(Cgpack, VerifyAcceptsEveryPackageTheWriterMakes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    std::string setup = Join(ScratchFolder(), "setup.exe");
+    std::string setup = Join(CaseFolder(), "setup.exe");
     PackageSpec spec;
     spec.sink = c.sink;
     spec.volumeSize = c.volumeSize;
@@ -69,11 +69,11 @@ TEST(Cgpack, VerifyAcceptsEveryPackageTheWriterMakes) {
     std::string reason;
     EXPECT_TRUE(VerifyPackage(setup, &reason)) << reason;
   }
-  std::string empty = Join(ScratchFolder(), "empty.exe");
+  std::string empty = Join(CaseFolder(), "empty.exe");
   ASSERT_TRUE(WritePackage(empty, PackageSpec()));
   std::string reason;
   EXPECT_TRUE(VerifyPackage(empty, &reason)) << reason;
-  std::string inf = Join(ScratchFolder(), "CGU1.inf");
+  std::string inf = Join(CaseFolder(), "CGU1.inf");
   WriteUninstallFile(inf, {{"CGUI", Pattern(900, 1, false)}, {"CGFL", Pattern(80, 2, true)}});
   EXPECT_TRUE(VerifyPackage(inf, &reason)) << reason;
 }
@@ -175,7 +175,7 @@ TEST(Cgpack, VerifyRejectsEachDamagedVariantWithOneLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    std::string setup = Join(ScratchFolder(), "setup.exe");
+    std::string setup = Join(CaseFolder(), "setup.exe");
     PackageSpec spec;
     spec.volumeSize = 150000;
     spec.blocks = MixedBlocks();
@@ -195,7 +195,7 @@ TEST(Cgpack, VerifyRejectsEachDamagedVariantWithOneLine) {
 }
 
 TEST(Cgpack, ListGivesOneLinePerBlock) {
-  std::string setup = Join(ScratchFolder(), "setup.exe");
+  std::string setup = Join(CaseFolder(), "setup.exe");
   PackageSpec spec;
   spec.volumeSize = 70000;
   spec.blocks = MixedBlocks();
@@ -222,7 +222,7 @@ TEST(Cgpack, ListGivesOneLinePerBlock) {
 }
 
 TEST(Cgpack, ListReadsAnUninstallInformationFile) {
-  std::string inf = Join(ScratchFolder(), "CGU7.inf");
+  std::string inf = Join(CaseFolder(), "CGU7.inf");
   WriteUninstallFile(inf, {{"CGUI", Pattern(900, 1, false)}, {"CGFL", Pattern(80, 2, true)}});
   PackageLayout layout;
   std::string reason;
@@ -253,7 +253,7 @@ std::vector<BlockSpec> ExtractableBlocks() {
 }
 
 TEST(Cgpack, ExtractMakesFilesAndFolders) {
-  std::string folder = ScratchFolder();
+  std::string folder = CaseFolder();
   std::string setup = Join(folder, "setup.exe");
   PackageSpec spec;
   spec.volumeSize = 80000;
@@ -291,7 +291,7 @@ TEST(Cgpack, ExtractRefusesNamesOutsideTheFolderAndDeviceNames) {
                          "Src\\com9.log"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
-    std::string folder = ScratchFolder();
+    std::string folder = CaseFolder();
     std::string setup = Join(folder, "setup.exe");
     PackageSpec spec;
     spec.blocks = {{"CGII", Pattern(10, 1, false)}, {name, Pattern(10, 2, false)}};
@@ -362,7 +362,7 @@ RunResult RunCgpack(const std::vector<std::string>& windowsArgs, const std::stri
 }
 
 TEST(CgpackProgram, ExitCodesAndOutput) {
-  std::string folder = ScratchFolder();
+  std::string folder = CaseFolder();
   std::string setup = Join(folder, "setup.exe");
   PackageSpec spec;
   spec.volumeSize = 70000;
@@ -407,7 +407,7 @@ namespace test {
 namespace {
 
 TEST(Cgpack, NamesWithControlCharactersAreShownEscaped) {
-  std::string setup = Join(ScratchFolder(), "setup.exe");
+  std::string setup = Join(CaseFolder(), "setup.exe");
   PackageSpec spec;
   spec.blocks = {{"CGII", Pattern(10, 1, false)},
                  {"Src\\red\x1b[31mtext\x07.txt", Pattern(5, 2, false)}};
@@ -422,7 +422,7 @@ TEST(Cgpack, NamesWithControlCharactersAreShownEscaped) {
 }
 
 TEST(Cgpack, ExtractRefusesWhatVerifyRejectsAndWritesNothing) {
-  std::string folder = ScratchFolder();
+  std::string folder = CaseFolder();
   std::string setup = Join(folder, "setup.exe");
   PackageSpec spec;
   spec.blocks = {{"CGII", Pattern(10, 1, false)},
