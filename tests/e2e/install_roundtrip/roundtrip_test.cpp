@@ -282,6 +282,36 @@ TEST_F(RoundtripTest, AFlippedDataByteEndsWithTheCorruptedMessageAndLeavesNothin
   EndsAfterOneBox(*process, kExtractionFailed, IDOK, ProgramFilesFolder() + "\\CgFlipped", before);
 }
 
+// A file compressed in pieces on several threads (primed with the bytes
+// before each piece, joined into one stream) installs whole: text whose
+// repeats reach across the piece boundaries, and incompressible bytes.
+TEST_F(RoundtripTest, LargeFilesCompressedInPiecesInstallWhole) {
+  std::string text;
+  for (int line = 0; text.size() < 3500000; ++line)
+    text += "entry " + std::to_string(line % 5000) + " of a log that repeats itself\r\n";
+  std::string noise = RandomBytes(1300000, 5);
+  SourceFile("log.txt", text);
+  SourceFile("data\\noise.bin", noise);
+  MadePackage package;
+  ASSERT_TRUE(Build(
+      {{"Title", "Pieces"}, {"Language", "1"}, {"DefInstallFolder", "{ProgramFiles}\\CgPieces"}},
+      &package));
+  std::string output;
+  EXPECT_EQ(VerifyWithCgpack(package.setupPath, scratch_, &output), 0) << output;
+  auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Pieces"));
+  ASSERT_NE(process, nullptr);
+  HWND finish = WaitForPageWithText(*process, 1037, TextsFor(1, "Pieces").finish, 60000);
+  SeenBox box;
+  ASSERT_NE(finish, nullptr) << (WaitForBox(*process, &box, 100) ? box.text : "no finish page");
+  const std::string folder = ProgramFilesFolder() + "\\CgPieces";
+  EXPECT_TRUE(ReadFileBytes(folder + "\\log.txt") == text);
+  EXPECT_TRUE(ReadFileBytes(folder + "\\data\\noise.bin") == noise);
+  EXPECT_TRUE(ClickButton(finish, 1034));
+  DWORD exitCode = 1;
+  EXPECT_TRUE(process->WaitForExit(&exitCode));
+  RemoveTree(folder);
+}
+
 // A package split for 1.44M disks, all volumes beside the setup file.
 class SplitPackageTest : public RoundtripFixture {
  protected:

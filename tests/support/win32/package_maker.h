@@ -19,8 +19,10 @@ struct MadePackage {
 // Writes a store "CargoMkr.prj" into storeFolder with one project (keys
 // are code page 949 text, as the system's texts are) and runs cgbuild.exe
 // on it with every question answered yes. OutputFolder and OutputFilename
-// must be among the keys.
-MadePackage BuildPackage(const std::string& storeFolder, const ProjectKeys& keys);
+// must be among the keys. options go before the store on cgbuild's
+// command line.
+MadePackage BuildPackage(const std::string& storeFolder, const ProjectKeys& keys,
+                         const std::string& options = "");
 
 // Runs cgpack.exe verify on a setup file or an uninstall information file;
 // its exit code (0 when every block reads back whole), output in *output.

@@ -70,7 +70,8 @@ std::string HostProgram(const char* hostPath) {
 
 }  // namespace
 
-MadePackage BuildPackage(const std::string& storeFolder, const ProjectKeys& keys) {
+MadePackage BuildPackage(const std::string& storeFolder, const ProjectKeys& keys,
+                         const std::string& options) {
   MadePackage made;
   std::string store = "[Project]\r\nActiveProject=Project1\r\nProject1=E2E\r\n[Project1]\r\n";
   for (const auto& key : keys) store += key.first + "=" + key.second + "\r\n";
@@ -79,8 +80,8 @@ MadePackage BuildPackage(const std::string& storeFolder, const ProjectKeys& keys
     made.output = "cannot write " + storePath;
     return made;
   }
-  std::string command = "\"" + HostProgram(CG_CGBUILD_EXE) + "\" --yes --quiet --builder-dir \"" +
-                        storeFolder + "\" \"" + storePath + "\"";
+  std::string command = "\"" + HostProgram(CG_CGBUILD_EXE) + "\" --yes --quiet " + options +
+                        " --builder-dir \"" + storeFolder + "\" \"" + storePath + "\"";
   int code = RunCaptured(command, storeFolder + "\\cgbuild.out", &made.output);
   made.setupPath = ValueOf(keys, "OutputFolder") + "\\" + ValueOf(keys, "OutputFilename");
   made.built = code == 0 && GetFileAttributesA(made.setupPath.c_str()) != INVALID_FILE_ATTRIBUTES;

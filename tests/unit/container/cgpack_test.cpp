@@ -401,3 +401,46 @@ TEST(CgpackProgram, ExitCodesAndOutput) {
 }  // namespace
 }  // namespace test
 }  // namespace cg
+
+namespace cg {
+namespace test {
+namespace {
+
+TEST(Cgpack, NamesWithControlCharactersAreShownEscaped) {
+  std::string setup = Join(CaseFolder(), "setup.exe");
+  PackageSpec spec;
+  spec.blocks = {{"CGII", Pattern(10, 1, false)},
+                 {"Src\\red\x1b[31mtext\x07.txt", Pattern(5, 2, false)}};
+  ASSERT_TRUE(WritePackage(setup, spec));
+  std::vector<BlockListing> blocks;
+  std::string reason;
+  ASSERT_TRUE(ListBlocks(setup, &blocks, &reason)) << reason;
+  ASSERT_EQ(blocks.size(), 2u);
+  std::string line = FormatListing(blocks[1]);
+  EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+  EXPECT_NE(line.find("Src\\red\\x1B[31mtext\\x07.txt"), std::string::npos) << line;
+}
+
+TEST(Cgpack, ExtractRefusesWhatVerifyRejectsAndWritesNothing) {
+  std::string folder = CaseFolder();
+  std::string setup = Join(folder, "setup.exe");
+  PackageSpec spec;
+  spec.blocks = {{"CGII", Pattern(10, 1, false)},
+                 {"Src\\first.txt", Pattern(3000, 2, false)},
+                 {"Src\\second.txt", Pattern(3000, 3, true)}};
+  ASSERT_TRUE(WritePackage(setup, spec));
+  // The last block's data damaged: the first files would extract whole.
+  Bytes bytes = ReadWhole(setup);
+  bytes[bytes.size() - 20] ^= 0x5A;
+  WriteWhole(setup, bytes);
+  std::string reason;
+  EXPECT_FALSE(VerifyPackage(setup, &reason));
+  std::string out = Join(folder, "out");
+  EXPECT_FALSE(ExtractPackage(setup, out, &reason));
+  EXPECT_NE(reason.find("nothing was extracted"), std::string::npos) << reason;
+  EXPECT_FALSE(Exists(out));
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace cg

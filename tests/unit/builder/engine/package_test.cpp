@@ -144,9 +144,11 @@ TEST_F(PackageTest, CancelDuringCompressionLeavesNothing) {
 }
 
 TEST_F(PackageTest, FileGoneBeforeCompressionGivesItsMessage) {
-  // Listed by the scan and by the compression walk, gone when it is opened.
-  host.onItem = [this](const std::string& item) {
-    if (item == "readme.txt") unlink(scratch.Host("src/readme.txt").c_str());
+  // Listed by the scan, gone when the compression pass reaches the source
+  // folder and opens it.
+  host.onStatus = [this](const std::string& status) {
+    if (status.find("폴더의 내용을 압축하는 중입니다") != std::string::npos)
+      unlink(scratch.Host("src/readme.txt").c_str());
   };
   EXPECT_EQ(Build(), BuildOutcome::kFailed);
   ASSERT_FALSE(host.events.empty());
@@ -160,6 +162,8 @@ TEST_F(PackageTest, OutputFolderGoneBeforeWritingGivesItsMessage) {
   host.onStatus = [this](const std::string& status) {
     if (status != "준비 중입니다...") return;
     unlink(scratch.Host("out/old.exe").c_str());
+    // The build's claim on its temporary setup file goes with the folder.
+    unlink(scratch.Host("out/setup.cgpart.exe").c_str());
     rmdir(scratch.Host("out").c_str());
     scratch.WriteFile("out", "a file where the folder was");
   };
@@ -174,7 +178,8 @@ TEST_F(PackageTest, OutputFolderGoneBeforeWritingGivesItsMessage) {
 TEST_F(PackageTest, ReadOnlyOldReportKeepsThePackageAndWarns) {
   scratch.WriteFile("out\\setup.exe.txt", "old report");
   chmod(scratch.Host("out/setup.exe.txt").c_str(), 0444);
-  EXPECT_EQ(Build(), BuildOutcome::kBuilt);
+  // The package is in place; the build's last step failed and says so.
+  EXPECT_EQ(Build(), BuildOutcome::kReportFailed);
   EXPECT_EQ(host.events.back(), "warning: '" + Setup() +
                                     ".txt' 화일을 갱신할 수 없습니다.\n\nReport화일을 만들 수 "
                                     "없습니다.");

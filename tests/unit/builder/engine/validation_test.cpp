@@ -1,6 +1,7 @@
 // The checks of a build, run through a scripted host: every message, stop,
 // default offer and the fields the defaults go into.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "builder/engine/build_files.h"
 #include "builder/engine/build_paths.h"
@@ -511,20 +512,17 @@ TEST_F(BuildFixture, AbsoluteInstallFolderWarnsOnceUntilEditedAgain) {
   EXPECT_EQ(host.events[1], "stop 0/1012");
 }
 
-TEST_F(BuildFixture, SuccessRemovesOldOutputsAndClearsFlags) {
+TEST_F(BuildFixture, SuccessKeepsOldOutputsUntilTheNewPackageReplacesThemAndClearsFlags) {
   scratch.WriteFile("out\\setup.exe", "old");
   scratch.WriteFile("out\\setup.001", "old");
   scratch.WriteFile("out\\setup.255", "old");
-  scratch.WriteFile("out\\setup.256", "kept");
   scratch.WriteFile("out\\setup.exe.txt", "old report");
   host.flags[1] = host.flags[2] = true;
   host.answers = {true};
   ASSERT_TRUE(Validate());
-  EXPECT_FALSE(scratch.Exists("out/setup.exe"));
-  EXPECT_FALSE(scratch.Exists("out/setup.001"));
-  EXPECT_FALSE(scratch.Exists("out/setup.255"));
-  EXPECT_TRUE(scratch.Exists("out/setup.256"));
-  EXPECT_FALSE(scratch.Exists("out/setup.exe.txt"));
+  // A build refused or failed after this point leaves them as they were.
+  for (const char* name : {"out/setup.exe", "out/setup.001", "out/setup.255", "out/setup.exe.txt"})
+    EXPECT_TRUE(scratch.Exists(name)) << name;
   EXPECT_FALSE(host.ChangeFlagSet(ChangeFlag::kOutputFolderModified));
   EXPECT_FALSE(host.ChangeFlagSet(ChangeFlag::kFileNameModified));
   EXPECT_EQ(host.events.back(), "save");
@@ -532,6 +530,15 @@ TEST_F(BuildFixture, SuccessRemovesOldOutputsAndClearsFlags) {
   EXPECT_TRUE(build::FileExists(state.installInfoPath));
   EXPECT_TRUE(build::FileExists(state.reportPath));
   DeleteTemporaryFiles(&state);
+}
+
+TEST_F(BuildFixture, ReadOnlyOldVolumeCannotBeReplaced) {
+  scratch.WriteFile("out\\setup.003", "old");
+  chmod(scratch.Host("out/setup.003").c_str(), 0444);
+  EXPECT_FALSE(Validate());
+  EXPECT_EQ(host.events.back(), "error: '" + scratch.Path("out") +
+                                    "\\setup.003' 를 갱신할 수 없습니다.\n\n설치화일 만들기를 "
+                                    "중단합니다.");
 }
 
 }  // namespace

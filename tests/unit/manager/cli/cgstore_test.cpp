@@ -1,6 +1,7 @@
 // cgstore run as a program on real store files: its output in UTF-8, its
 // exit codes, and the stores it leaves.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -129,6 +130,49 @@ TEST_F(CgstoreTest, BadCommandsAndMissingStoresExitTwoAndCreateNothing) {
   }
   EXPECT_FALSE(Exists(Path("none.prj")));
   EXPECT_FALSE(Exists(Path("t.prj")));
+}
+
+// Every write is checked: a store that could not be written, or one larger
+// than a store can be, is an error with its reason and the store is left.
+TEST_F(CgstoreTest, WritesThatDidNotHappenAreErrorsAndStoresStayAsTheyWere) {
+  std::string source = TwoProjects("source.prj");
+  std::string readOnly = WriteStore("readonly.prj", {"[Project]", "ActiveProject="});
+  std::string locked = TwoProjects("locked.prj");
+  chmod(HostPath(readOnly).c_str(), 0444);
+  chmod(HostPath(locked).c_str(), 0444);
+  std::string huge =
+      WriteStore("huge.prj", {"[Project]", "ActiveProject=", std::string(33u << 20, ';')});
+  const std::string readOnlyBytes = Bytes(readOnly), lockedBytes = Bytes(locked),
+                    hugeBytes = Bytes(huge);
+  const struct {
+    std::string arguments;
+    int status;
+    std::string message;
+  } cases[] = {
+      {"reset " + Quoted(Path("missing.prj")), 2, "no such store"},
+      {"reset '/nonexistent/dir/x.prj'", 2, "no such store"},
+      {"reset " + Quoted(locked), 1, "not reset: the file is read-only"},
+      {"copy " + Quoted(source) + " " + Quoted(readOnly) + " Demo", 1,
+       "'Demo' not copied: the file is read-only"},
+      {"copy " + Quoted(source) + " '/nonexistent/dir/t.prj' Demo", 1,
+       "'Demo' not copied: its folder does not exist"},
+      {"delete " + Quoted(locked) + " Demo", 1, "'Demo' not deleted: the file is read-only"},
+      {"copy " + Quoted(source) + " " + Quoted(huge) + " Demo", 1, "is larger than 32 MiB"},
+      {"list " + Quoted(huge), 1, "is larger than 32 MiB"},
+      {"info " + Quoted(huge) + " Demo", 1, "is larger than 32 MiB"},
+      {"reset " + Quoted(huge), 1, "is larger than 32 MiB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    Outcome run = Cgstore(c.arguments);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("copied"), std::string::npos) << run.out;
+  }
+  EXPECT_FALSE(Exists(Path("missing.prj")));
+  EXPECT_TRUE(Bytes(readOnly) == readOnlyBytes);
+  EXPECT_TRUE(Bytes(locked) == lockedBytes);
+  EXPECT_TRUE(Bytes(huge) == hugeBytes);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "builder/engine/build_files.h"
 #include "builder/engine/default_wizard_bitmap.h"
+#include "builder/engine/output_claim.h"
 #include "builder/engine/package_build.h"
 #include "container/block_names.h"
 #include "settings/install_info_keys.h"
@@ -198,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Dlls, RegisterServerTest,
 TEST_F(WinBuildTest, ReadOnlyOldReportKeepsThePackageAndWarns) {
   scratch.File("out\\setup.exe.txt", "old report");
   SetFileAttributesA(scratch.Path("out\\setup.exe.txt").c_str(), FILE_ATTRIBUTE_READONLY);
-  EXPECT_EQ(Build(), BuildOutcome::kBuilt);
+  // The package is in place; the build's last step failed and says so.
+  EXPECT_EQ(Build(), BuildOutcome::kReportFailed);
   EXPECT_EQ(host.events.back(), "warning: '" + Setup() +
                                     ".txt' 화일을 갱신할 수 없습니다.\n\nReport화일을 만들 수 "
                                     "없습니다.");
@@ -292,6 +294,47 @@ TEST_F(WinBuildTest, CgbuildExeRefusesAMissingSourceFolder) {
   DWORD status = RunProgram("\"" + CgbuildExe() + "\" --yes --quiet \"" + store + "\"");
   EXPECT_EQ(status, 1u);
   EXPECT_EQ(scratch.Count("out"), 0);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace cg
+
+namespace cg {
+namespace test {
+namespace {
+
+// A name NTFS holds but code page 949 cannot: the system lists it with '?'.
+TEST_F(WinBuildTest, NameWithoutACodePage949FormIsRefusedWithItsPath) {
+  std::string folder = scratch.Path("src");
+  std::wstring wide(folder.begin(), folder.end());
+  wide += L"\\deva\x0905.txt";
+  HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  CloseHandle(file);
+  EXPECT_EQ(Build(), BuildOutcome::kRefused);
+  DeleteFileW(wide.c_str());
+  ASSERT_FALSE(host.events.empty());
+  EXPECT_EQ(host.events.back(), "error: '" + scratch.Path("src") +
+                                    "\\deva?.txt' 화일의 이름에는 코드 페이지 949로 나타낼 수 없는 "
+                                    "글자가 있습니다.\n\n설치화일 만들기를 중단합니다.");
+  EXPECT_EQ(scratch.Count("out"), 0);
+  EXPECT_EQ(scratch.Count("temp"), 0);
+}
+
+TEST_F(WinBuildTest, SecondBuildOfTheSameSetupFileIsRefusedUntilTheFirstEnds) {
+  FileClaim other;
+  ASSERT_EQ(other.Take(scratch.Path("out") + "\\setup.cgpart.exe"), FileClaim::Result::kClaimed);
+  EXPECT_EQ(Build(), BuildOutcome::kRefused);
+  EXPECT_EQ(host.events.back(), "error: '" + Setup() +
+                                    "' 화일은 지금 다른 설치화일 만들기가 만들고 "
+                                    "있습니다.\n\n설치화일 만들기를 중단합니다.");
+  other.Release();
+  state = BuildState();
+  ASSERT_EQ(Build(), BuildOutcome::kBuilt) << host.events.back();
+  EXPECT_TRUE(ReadPackage(Setup()).ok);
+  EXPECT_FALSE(scratch.Exists("out\\setup.cgpart.exe"));
+  EXPECT_EQ(scratch.Count("temp"), 0);
 }
 
 }  // namespace
