@@ -180,7 +180,9 @@ void ProgressDialog::Finish(BuildOutcome outcome) {
   CloseHandle(thread_);
   thread_ = nullptr;
   host_.AttachProgress(nullptr);
-  if (outcome != BuildOutcome::kBuilt) {
+  // A package whose report could not be written is in place all the same
+  // (the warning has been shown) and can be tested.
+  if (outcome != BuildOutcome::kBuilt && outcome != BuildOutcome::kReportFailed) {
     EndDialog(0);
     return;
   }

@@ -15,38 +15,16 @@ namespace cg::test {
 namespace {
 
 constexpr char kBuildCaption[] = "설치화일 만들기";
-// The "CGII" block's header carries the time of the build: the first block
-// header begins behind the runtime image (65,536 bytes) and the package
-// header (17 bytes); its time follows tag, sizes and CRC.
-constexpr size_t kInstallInfoTimeOffset = 65536 + 17 + 16;
-
 std::string Windows(std::string path) {
   for (char& c : path)
     if (c == '/') c = '\\';
   return "Z:" + path;
 }
 
-std::string WithoutBuildTime(std::string package) {
-  if (package.size() >= kInstallInfoTimeOffset + 4)
-    package.replace(kInstallInfoTimeOffset, 4, 4, '\0');
-  return package;
-}
-
-// The report without its time line.
-std::string WithoutTimeLine(const std::string& report) {
-  std::string kept;
-  size_t at = 0;
-  while (at < report.size()) {
-    size_t end = report.find('\n', at);
-    end = end == std::string::npos ? report.size() : end + 1;
-    std::string line = report.substr(at, end - at);
-    if (line.find("작성: ") == std::string::npos) kept += line;
-    at = end;
-  }
-  return kept;
-}
-
 TEST(BuilderBuild, TheWindowBuildsThePackageCgbuildBuildsFromTheSameStore) {
+  // Both builds record the same moment, so the packages and reports can be
+  // the same byte for byte.
+  SetEnvironmentVariableA("SOURCE_DATE_EPOCH", "1766620800");
   BuilderFolder folder("build_bytes");
   ASSERT_TRUE(folder.Ready());
   GeneralFields fields = BuildableFields(folder.Path());
@@ -85,8 +63,9 @@ TEST(BuilderBuild, TheWindowBuildsThePackageCgbuildBuildsFromTheSameStore) {
   DWORD code = 1;
   ASSERT_TRUE(cgbuild.WaitForExit(&code, 60000));
   ASSERT_EQ(code, 0u);
-  EXPECT_EQ(WithoutBuildTime(FileBytes(setup)), WithoutBuildTime(windowPackage));
-  EXPECT_EQ(WithoutTimeLine(FileBytes(setup + ".txt")), WithoutTimeLine(windowReport));
+  EXPECT_TRUE(FileBytes(setup) == windowPackage);
+  EXPECT_EQ(FileBytes(setup + ".txt"), windowReport);
+  SetEnvironmentVariableA("SOURCE_DATE_EPOCH", nullptr);
 }
 
 // A stop of the build: what the fields hold, the box the build shows, how
