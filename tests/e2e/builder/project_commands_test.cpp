@@ -86,6 +86,17 @@ TEST(BuilderProjects, FirstStartWritesTheSkeletonStoreAndCentresTheWindow) {
       ERROR_SUCCESS);
   EXPECT_EQ(std::string(command), "\"" + folder.Program() + "\" %1");
 
+  // Tab walks the project controls, the tabs, then the shown page's fields.
+  ASSERT_TRUE(builder.WaitForFocus(IDC_PROJECT_LIST));
+  for (int next : {IDC_NEW_PROJECT, IDC_RENAME_PROJECT, IDC_DELETE_PROJECT, IDC_PAGE_TABS,
+                   IDC_TITLE, IDC_SOURCE_FOLDER}) {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(builder.Window(), nullptr), &info));
+    PostMessageA(info.hwndFocus, WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_TRUE(builder.WaitForFocus(next)) << next << " " << builder.FocusedControl();
+  }
+
   EXPECT_EQ(builder.Close(), 0);
   EXPECT_EQ(StoreValue(folder.Store(), "WindowPos", "XPos"), std::to_string(rect.left));
   EXPECT_EQ(StoreValue(folder.Store(), "WindowPos", "YPos"), std::to_string(rect.top));
@@ -174,6 +185,12 @@ TEST(BuilderProjects, TheThirtyFirstProjectIsRefusedAndItsDialogStays) {
   ASSERT_TRUE(ClickButton(builder.Window(), IDC_NEW_PROJECT));
   HWND dialog = builder.WaitForDialog("새 프로젝트 만들기");
   ASSERT_NE(dialog, nullptr);
+  // The dialog opens centred on the main window.
+  RECT main, popup;
+  GetWindowRect(builder.Window(), &main);
+  GetWindowRect(dialog, &popup);
+  EXPECT_EQ(popup.left, main.left + (main.right - main.left) / 2 - (popup.right - popup.left) / 2);
+  EXPECT_EQ(popup.top, main.top + (main.bottom - main.top) / 2 - (popup.bottom - popup.top) / 2);
   // Confirming an untouched field only selects it.
   ASSERT_TRUE(ClickButton(dialog, IDC_PROJECT_NAME_OK));
   EXPECT_TRUE(builder.NoBoxWithin(kQuietMs));
