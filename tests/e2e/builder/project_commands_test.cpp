@@ -216,6 +216,9 @@ TEST(BuilderProjects, TheWindowStaysOnTheScreenAndItsPlaceIsKept) {
   BuilderFolder folder("place");
   ASSERT_TRUE(folder.Ready());
   WriteStore(folder, "[WindowPos]\r\nXPos=5000\r\nYPos=-300\r\n[Project]\r\nActiveProject=\r\n");
+  // An atom left behind by a builder that is gone does not keep a new one
+  // from starting, and is left as it is.
+  ATOM leftOver = GlobalAddAtomA("Cargomaker");
   Builder builder(folder);
   ASSERT_TRUE(builder.Started());
   RECT rect;
@@ -232,6 +235,8 @@ TEST(BuilderProjects, TheWindowStaysOnTheScreenAndItsPlaceIsKept) {
 
   SetWindowPos(builder.Window(), nullptr, 100, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   EXPECT_EQ(builder.Close(), 0);
+  EXPECT_EQ(GlobalFindAtomA("Cargomaker"), leftOver);
+  GlobalDeleteAtom(leftOver);
   EXPECT_EQ(StoreValue(folder.Store(), "WindowPos", "XPos"), "100");
   EXPECT_EQ(StoreValue(folder.Store(), "WindowPos", "YPos"), "120");
 }
@@ -265,6 +270,16 @@ TEST(BuilderProjects, FoldersFromTheCommandLineAndASecondStartBecomeTheTemporary
   ASSERT_TRUE(WaitForControlText(general, IDC_TITLE, "Other Tool"));
   EXPECT_EQ(builder.Projects(), (std::vector<std::string>{kTemporaryProjectName, "Kept"}));
   EXPECT_EQ(ControlText(general, IDC_SOURCE_FOLDER), second);
+
+  // A command line too long for an atom's name only brings the builder to
+  // the front.
+  {
+    StartedProcess start("\"" + folder.Program() + "\" C:\\" + std::string(300, 'x'));
+    DWORD code = 1;
+    ASSERT_TRUE(start.WaitForExit(&code));
+    EXPECT_EQ(code, 0u);
+  }
+  EXPECT_EQ(ControlText(general, IDC_TITLE), "Other Tool");
 
   // A second start without a folder only brings the builder back.
   ShowWindow(builder.Window(), SW_MINIMIZE);
