@@ -15,12 +15,6 @@ namespace cg::test {
 namespace {
 
 constexpr char kBuildCaption[] = "설치화일 만들기";
-std::string Windows(std::string path) {
-  for (char& c : path)
-    if (c == '/') c = '\\';
-  return "Z:" + path;
-}
-
 TEST(BuilderBuild, TheWindowBuildsThePackageCgbuildBuildsFromTheSameStore) {
   // Both builds record the same moment, so the packages and reports can be
   // the same byte for byte.
@@ -32,8 +26,7 @@ TEST(BuilderBuild, TheWindowBuildsThePackageCgbuildBuildsFromTheSameStore) {
   {
     Builder builder(folder);
     ASSERT_TRUE(builder.Started());
-    ASSERT_TRUE(CreateProject(builder, "Demo"));
-    ASSERT_TRUE(FillGeneralPage(builder, fields));
+    ASSERT_TRUE(OpenProject(builder, "Demo", fields));
     ASSERT_TRUE(ClickButton(builder.Window(), IDC_BUILD));
     HWND progress = builder.WaitForDialogWith(IDC_PROGRESS_CANCEL);
     ASSERT_NE(progress, nullptr) << DescribeWindows(builder.Process().Id());
@@ -50,21 +43,21 @@ TEST(BuilderBuild, TheWindowBuildsThePackageCgbuildBuildsFromTheSameStore) {
     ASSERT_TRUE(WaitForBoxClosed(progress));
     EXPECT_EQ(builder.Close(), 0);
   }
-  std::string windowPackage = FileBytes(setup);
-  std::string windowReport = FileBytes(setup + ".txt");
+  std::string windowPackage = ReadFileBytes(setup);
+  std::string windowReport = ReadFileBytes(setup + ".txt");
   ASSERT_GT(windowPackage.size(), 65536u);
   ASSERT_FALSE(windowReport.empty());
 
   // cgbuild builds the saved project into the same place.
   ASSERT_TRUE(DeleteFileA(setup.c_str()));
   ASSERT_TRUE(DeleteFileA((setup + ".txt").c_str()));
-  StartedProcess cgbuild("\"" + Windows(CG_CGBUILD_EXE) + "\" --yes --quiet \"" + folder.Store() +
-                         "\" Demo");
+  StartedProcess cgbuild("\"" + HostProgram(CG_CGBUILD_EXE) + "\" --yes --quiet \"" +
+                         folder.Store() + "\" Demo");
   DWORD code = 1;
   ASSERT_TRUE(cgbuild.WaitForExit(&code, 60000));
   ASSERT_EQ(code, 0u);
-  EXPECT_TRUE(FileBytes(setup) == windowPackage);
-  EXPECT_EQ(FileBytes(setup + ".txt"), windowReport);
+  EXPECT_TRUE(ReadFileBytes(setup) == windowPackage);
+  EXPECT_EQ(ReadFileBytes(setup + ".txt"), windowReport);
   SetEnvironmentVariableA("SOURCE_DATE_EPOCH", nullptr);
 }
 
@@ -144,8 +137,7 @@ TEST(BuilderBuild, AnAcceptedDefaultGoesIntoItsField) {
   fields.fileName = "";
   Builder builder(folder);
   ASSERT_TRUE(builder.Started());
-  ASSERT_TRUE(CreateProject(builder, "기본값"));
-  ASSERT_TRUE(FillGeneralPage(builder, fields));
+  ASSERT_TRUE(OpenProject(builder, "기본값", fields));
   ASSERT_TRUE(ClickButton(builder.Window(), IDC_BUILD));
   for (const char* question : {"타이틀을 지정하지 않았습니다.\n\n타이틀을 '기본값'로 하시겠습니까?",
                                "설치화일의 이름을 지정하지 않았습니다.\n\n설치화일의 이름을 "
@@ -222,8 +214,7 @@ TEST(BuilderBuild, CancelHoldsTheBuildWhileItAsksAndYesLeavesNoFile) {
   int temporaryFiles = CountTemporaryFiles();
   Builder builder(folder);
   ASSERT_TRUE(builder.Started());
-  ASSERT_TRUE(CreateProject(builder, "Cancel"));
-  ASSERT_TRUE(FillGeneralPage(builder, fields));
+  ASSERT_TRUE(OpenProject(builder, "Cancel", fields));
   ASSERT_TRUE(ClickButton(builder.Window(), IDC_BUILD));
   HWND progress = builder.WaitForDialogWith(IDC_PROGRESS_CANCEL);
   ASSERT_NE(progress, nullptr);

@@ -53,7 +53,7 @@ void Rename(const Builder& builder, const std::string& name, const char* refusal
 }
 
 void WriteStore(const BuilderFolder& folder, const std::string& text) {
-  ASSERT_TRUE(WriteBytes(folder.Store(), text));
+  ASSERT_TRUE(WriteFileBytes(folder.Store(), text));
 }
 
 TEST(BuilderProjects, FirstStartWritesTheSkeletonStoreAndCentresTheWindow) {
@@ -61,7 +61,7 @@ TEST(BuilderProjects, FirstStartWritesTheSkeletonStoreAndCentresTheWindow) {
   ASSERT_TRUE(folder.Ready());
   Builder builder(folder);
   ASSERT_TRUE(builder.Started()) << DescribeWindows(builder.Process().Id());
-  EXPECT_EQ(FileBytes(folder.Store()),
+  EXPECT_EQ(ReadFileBytes(folder.Store()),
             "[WindowPos]\r\nXPos=\r\nYPos=\r\n[Project]\r\nActiveProject=\r\n");
   EXPECT_TRUE(builder.Projects().empty());
   EXPECT_EQ(builder.ShownPage(), 0);
