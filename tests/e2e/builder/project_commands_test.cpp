@@ -96,6 +96,15 @@ TEST(BuilderProjects, FirstStartWritesTheSkeletonStoreAndCentresTheWindow) {
     PostMessageA(info.hwndFocus, WM_KEYDOWN, VK_TAB, 0);
     EXPECT_TRUE(builder.WaitForFocus(next)) << next << " " << builder.FocusedControl();
   }
+  // Enter and Escape do nothing in the main window.
+  for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(builder.Window(), nullptr), &info));
+    PostMessageA(info.hwndFocus, WM_KEYDOWN, key, 0);
+    EXPECT_TRUE(builder.NoBoxWithin(300));
+    EXPECT_TRUE(IsWindowVisible(builder.Window()));
+  }
 
   EXPECT_EQ(builder.Close(), 0);
   EXPECT_EQ(StoreValue(folder.Store(), "WindowPos", "XPos"), std::to_string(rect.left));
