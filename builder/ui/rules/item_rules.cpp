@@ -77,9 +77,10 @@ bool JoinChosenFiles(const std::string& folder, const std::vector<std::string>& 
                      std::string* text) {
   text->clear();
   for (const std::string& name : names) {
-    if (!text->empty()) *text += kFileSeparator;
-    *text += IsAbsolutePath(name.c_str()) ? name : JoinPath(folder, name);
-    if (text->size() > limit) return false;
+    std::string entry = IsAbsolutePath(name.c_str()) ? name : JoinPath(folder, name);
+    if (!text->empty()) entry = kFileSeparator + entry;
+    if (text->size() + entry.size() > limit) return false;
+    *text += entry;
   }
   return true;
 }

@@ -82,6 +82,7 @@ TEST(ItemRules, ChosenFilesAreJoinedToTheirFolderUnlessAbsolute) {
   ASSERT_TRUE(JoinChosenFiles("C:\\", {"x"}, 65536, &text));
   EXPECT_EQ(text, "C:\\x");
   EXPECT_FALSE(JoinChosenFiles("C:\\Dist", {"a.dll", "b.dll"}, 20, &text));
+  EXPECT_EQ(text, "C:\\Dist\\a.dll");
 }
 
 TEST(ItemRules, OtherFileFolderKinds) {
