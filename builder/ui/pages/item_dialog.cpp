@@ -167,7 +167,7 @@ bool ItemDialog::Refuse(int field) {
 std::string ItemDialog::FieldText(int id) const { return wingui::WindowText(Item(id)); }
 
 std::string ItemDialog::SourceFolder() const {
-  return NormaliseFolder(host_.ReadPageField(kGeneralPage, IDC_GENERAL_SOURCE_FOLDER));
+  return NormaliseFolder(host_.ReadPageField(kGeneralPage, IDC_SOURCE_FOLDER));
 }
 
 }  // namespace ui

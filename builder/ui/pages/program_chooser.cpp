@@ -13,7 +13,7 @@ namespace cg {
 namespace ui {
 
 void ChooseProgram(PageHost& host, HWND page, int field, const char* title, const char* filter) {
-  std::string source = NormaliseFolder(host.ReadPageField(kGeneralPage, IDC_GENERAL_SOURCE_FOLDER));
+  std::string source = NormaliseFolder(host.ReadPageField(kGeneralPage, IDC_SOURCE_FOLDER));
   std::string program = wingui::WindowText(GetDlgItem(page, field));
   FileChoice choice;
   choice.title = title;
