@@ -206,3 +206,31 @@ TEST_F(ShortcutsPageTest, TheSwitchEnablesThePage) {
 
 }  // namespace
 }  // namespace cg::test
+
+namespace cg::test {
+namespace {
+
+TEST_F(ShortcutsPageTest, EnterOnTheListOpensTheModifyDialogOnceAndDeleteAsks) {
+  WriteShortcuts(2);
+  StartShortcuts();
+  HWND list = List();
+  SelectRows(list, {1});
+  SetFocus(list);
+  PostMessageA(list, WM_KEYDOWN, VK_RETURN, 0);
+  HWND dialog = rig_->WaitForDialog("단축 아이콘 수정");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(ControlText(dialog, IDC_SHORTCUT_NAME), "Old2");
+  Press(dialog, IDC_ITEM_CANCEL);
+  ASSERT_TRUE(rig_->WaitForClosed(dialog));
+  rig_->Settle();
+  EXPECT_EQ(rig_->WaitForDialog("단축 아이콘 수정", 500), nullptr);
+  PostMessageA(list, WM_KEYDOWN, VK_DELETE, 0);
+  MessageBoxSeen box;
+  ASSERT_TRUE(rig_->WaitForBox(&box));
+  AnswerBox(box.window, IDNO);
+  rig_->Settle();
+  EXPECT_EQ(RowCount(list), 2);
+}
+
+}  // namespace
+}  // namespace cg::test
