@@ -10,7 +10,7 @@
 #include <string>
 
 #include "builder/ui/resource_ids.h"
-#include "tests/e2e/wizard_driver/wizard_driver.h"
+#include "tests/support/win32/wizard_driver.h"
 
 namespace cg::test {
 namespace {

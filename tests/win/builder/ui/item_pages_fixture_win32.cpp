@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "tests/win/support/remove_tree.h"
+#include "tests/support/win32/remove_tree.h"
 
 namespace cg::test {
 

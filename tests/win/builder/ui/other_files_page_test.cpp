@@ -73,7 +73,7 @@ TEST_F(OtherFilesPageTest, RefusedEntriesAreSelectedInTheField) {
   for (const Case& c : cases) {
     ASSERT_TRUE(TypeInto(dialog, IDC_OTHER_FILE_FILES, c.field));
     EXPECT_TRUE(ClickButton(dialog, IDC_ITEM_OK));
-    MessageBoxSeen box;
+    SeenBox box;
     ASSERT_TRUE(rig_->WaitForBox(&box)) << c.entry;
     EXPECT_EQ(box.caption, "기타 화일 추가/수정");
     EXPECT_EQ(box.text, c.text);
@@ -100,7 +100,7 @@ TEST_F(OtherFilesPageTest, TheAbsoluteFolderQuestionIsAskedOnceInARunAcrossProje
     ASSERT_TRUE(TypeInto(dialog, IDC_OTHER_FILE_FOLDER, "C:\\Shared"));
     EXPECT_TRUE(ClickButton(dialog, IDC_ITEM_OK));
     if (std::string(project) == "Project1") {
-      MessageBoxSeen box;
+      SeenBox box;
       ASSERT_TRUE(rig_->WaitForBox(&box));
       EXPECT_NE(box.text.find("기타 화일의 설치 폴더를 절대경로로 지정하셨습니다."),
                 std::string::npos);
@@ -129,7 +129,7 @@ TEST_F(OtherFilesPageTest, ModifyTakesTheFirstEntryAndTheRelativeWarningComesOnc
   ASSERT_TRUE(TypeInto(dialog, IDC_OTHER_FILE_FILES, " ; " + dist_ + "\\b.*;" + dist_ + "\\a.dll"));
   ASSERT_TRUE(TypeInto(dialog, IDC_OTHER_FILE_FOLDER, "Data"));
   EXPECT_TRUE(ClickButton(dialog, IDC_ITEM_OK));
-  MessageBoxSeen box;
+  SeenBox box;
   ASSERT_TRUE(rig_->WaitForBox(&box));
   EXPECT_NE(box.text.find("상대경로로 지정하셨습니다"), std::string::npos);
   EXPECT_EQ(BoxButtons(box.window), std::vector<int>{IDOK});

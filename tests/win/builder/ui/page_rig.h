@@ -13,7 +13,7 @@
 #include <string>
 
 #include "builder/ui/frame/page.h"
-#include "tests/e2e/wizard_driver/wizard_driver.h"
+#include "tests/support/win32/wizard_driver.h"
 
 namespace cg::test {
 
@@ -35,7 +35,7 @@ class PageRig : public ui::PageHost {
   // A dialog of this process with the caption (not a message box), or null.
   HWND WaitForDialog(const std::string& caption, DWORD timeoutMs = kPageWaitMs) const;
   // A message box of this process.
-  bool WaitForBox(MessageBoxSeen* seen, DWORD timeoutMs = kPageWaitMs) const;
+  bool WaitForBox(SeenBox* seen, DWORD timeoutMs = kPageWaitMs) const;
   bool NoBoxWithin(DWORD timeoutMs) const;
   // Waits until the dialog has ended (it is gone from the screen).
   bool WaitForClosed(HWND dialog, DWORD timeoutMs = kPageWaitMs) const;

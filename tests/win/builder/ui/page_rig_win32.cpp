@@ -142,7 +142,7 @@ HWND PageRig::WaitForDialog(const std::string& caption, DWORD timeoutMs) const {
   }
 }
 
-bool PageRig::WaitForBox(MessageBoxSeen* seen, DWORD timeoutMs) const {
+bool PageRig::WaitForBox(SeenBox* seen, DWORD timeoutMs) const {
   DWORD start = GetTickCount();
   for (;;) {
     HWND found = FindOwn(true);
@@ -158,7 +158,7 @@ bool PageRig::WaitForBox(MessageBoxSeen* seen, DWORD timeoutMs) const {
 }
 
 bool PageRig::NoBoxWithin(DWORD timeoutMs) const {
-  MessageBoxSeen seen;
+  SeenBox seen;
   return !WaitForBox(&seen, timeoutMs);
 }
 

@@ -95,7 +95,7 @@ TEST_F(IniPageTest, WinIniMustStandAloneAndOtherWordsAreTakenQuietly) {
   ASSERT_TRUE(TypeInto(dialog, IDC_INI_ITEM_KEY, "Path"));
   ASSERT_TRUE(TypeInto(dialog, IDC_INI_ITEM_FILE, "{WinIni}\\x.ini"));
   EXPECT_TRUE(ClickButton(dialog, IDC_ITEM_ADD));
-  MessageBoxSeen box;
+  SeenBox box;
   ASSERT_TRUE(rig_->WaitForBox(&box));
   EXPECT_EQ(box.caption, "INI 항목 추가/수정");
   EXPECT_EQ(box.text, "'{WinIni}' 예약어는 화일 예약어이므로 단독으로 사용되어야 합니다.");

@@ -92,7 +92,7 @@ TEST_F(ShortcutsPageTest, ChecksFocusTheFaultyFieldWithTheirMessages) {
     TypeShortcut(dialog, c.target, c.location);
     ASSERT_TRUE(TypeInto(dialog, IDC_SHORTCUT_ICON, c.icon));
     EXPECT_TRUE(ClickButton(dialog, IDC_ITEM_OK));
-    MessageBoxSeen box;
+    SeenBox box;
     ASSERT_TRUE(rig_->WaitForBox(&box)) << c.text;
     EXPECT_EQ(box.caption, kMessageCaption);
     EXPECT_EQ(box.text, c.text);
@@ -172,7 +172,7 @@ TEST_F(ShortcutsPageTest, SavesTheRecordsInListOrderAndDropsStaleNumbers) {
   EXPECT_TRUE(IsChecked(page_, IDC_SHORTCUTS_OPEN_FOLDER));
   SelectRows(List(), {1, 2});
   EXPECT_TRUE(ClickButton(page_, IDC_SHORTCUTS_DELETE));
-  MessageBoxSeen box;
+  SeenBox box;
   ASSERT_TRUE(rig_->WaitForBox(&box));
   EXPECT_EQ(box.caption, "단축 아이콘 삭제");
   EXPECT_EQ(box.text, "선택된 단축 아이콘을 삭제하시겠습니까?");
@@ -225,7 +225,7 @@ TEST_F(ShortcutsPageTest, EnterOnTheListOpensTheModifyDialogOnceAndDeleteAsks) {
   rig_->Settle();
   EXPECT_EQ(rig_->WaitForDialog("단축 아이콘 수정", 500), nullptr);
   PostMessageA(list, WM_KEYDOWN, VK_DELETE, 0);
-  MessageBoxSeen box;
+  SeenBox box;
   ASSERT_TRUE(rig_->WaitForBox(&box));
   AnswerBox(box.window, IDNO);
   rig_->Settle();
