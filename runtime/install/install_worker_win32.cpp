@@ -10,6 +10,7 @@
 #include "runtime/install/shared_files.h"
 #include "runtime/rules/install_choices.h"
 #include "runtime/rules/install_records.h"
+#include "runtime/rules/progress_pacing.h"
 #include "runtime/rules/source_block_path.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
@@ -31,6 +32,7 @@ struct Worker {
   int otherAnswer;
   int deferredServers;  // the last [RegisterServer] / [RegisterTypeLibrary] number
   int deferredLibraries;
+  ProgressPace pace;  // bytes done not yet sent to the page
 };
 
 // Page notifications and boxes stay away once the installation is being
@@ -39,17 +41,32 @@ void Notify(const Worker& w, int code, LPARAM value) {
   if (!AbortRequested()) SendPageNotification(w.page, code, value);
 }
 
-void Warn(const TextPair& text, const char* path, UINT icon) {
+// Bytes written or skipped, sent on at the pace the bar needs.
+void AddBytesDone(Worker* w, uint32_t bytes) {
+  uint32_t due = PaceProgress(&w->pace, bytes, GetTickCount());
+  if (due) Notify(*w, kBytesDone, due);
+}
+
+// The bytes collected so far, sent at once: at the end, so the bar reaches
+// its end, and before the user is asked or told anything, so the bar shows
+// where the installation stands.
+void SendBytesDone(Worker* w) {
+  uint32_t due = TakeProgress(&w->pace, GetTickCount());
+  if (due) Notify(*w, kBytesDone, due);
+}
+
+void Warn(Worker* w, const TextPair& text, const char* path, UINT icon) {
   if (AbortRequested() || !Session().uiShown) return;
+  SendBytesDone(w);
   char message[1024];
   wsprintfA(message, PickText(text, Language()), path);
   ShowMessage(CurrentPage(), message, MB_OK | icon);
 }
 
-void ReportCorrupted() { Warn(kTextExtractionFailed, "", MB_ICONSTOP); }
+void ReportCorrupted(Worker* w) { Warn(w, kTextExtractionFailed, "", MB_ICONSTOP); }
 
-void BytesDone(uint32_t bytes, void* worker) {
-  Notify(*static_cast<Worker*>(worker), kBytesDone, bytes);
+void PieceWritten(uint32_t bytes, void* worker) {
+  AddBytesDone(static_cast<Worker*>(worker), bytes);
 }
 
 void FolderMade(const char* folder, void*) {
@@ -67,24 +84,25 @@ int WriteBlock(Worker* w, const char* destination) {
   InUseReplacement replacement;
   int64_t written =
       ExtractBlockReplacingInUse(s.reader, destination, s.files.extractBuffer, kExtractBufferSize,
-                                 BytesDone, w, &fault, &replacement);
+                                 PieceWritten, w, &fault, &replacement);
   if (replacement.temporary[0]) {
     AddSourceFile(&s.record, replacement.temporary, 0);
     if (replacement.outcome == InUseOutcome::kRestartPending) s.restartNeeded = 1;
     if (replacement.outcome == InUseOutcome::kNoAdminRights)
-      Warn(kTextNoAdminRights, destination, MB_ICONEXCLAMATION);
+      Warn(w, kTextNoAdminRights, destination, MB_ICONEXCLAMATION);
   }
   if (written >= 0) return 1;
   if (fault == kExtractCorrupt)
-    ReportCorrupted();
+    ReportCorrupted(w);
   else
-    Warn(kTextCantInstallFile, destination, MB_ICONSTOP);
+    Warn(w, kTextCantInstallFile, destination, MB_ICONSTOP);
   return 0;
 }
 
 // The answer of the replace dialog for the file at destination.
-int Ask(const char* destination, const ExistingFile& existing, const BlockInfo& block,
+int Ask(Worker* w, const char* destination, const ExistingFile& existing, const BlockInfo& block,
         int* answer) {
+  SendBytesDone(w);
   ReplaceQuestion question = {destination, &existing, &block, answer};
   return AskReplace(question);
 }
@@ -100,7 +118,7 @@ int SourceFolderPass(Worker* w) {
     if (next == kNextBlockEnd) return 1;
     BlockInfo block;
     if (next != kNextBlockOk || ReadBlockHeader(s.reader, &block) != 0) {
-      ReportCorrupted();
+      ReportCorrupted(w);
       return 0;
     }
     if (block.name[0] != 'S' || block.name[1] != 'r' || block.name[2] != 'c') return 1;
@@ -108,13 +126,13 @@ int SourceFolderPass(Worker* w) {
     // written.
     const char* relative = SourceBlockPath(block.name);
     if (!relative) {
-      ReportCorrupted();
+      ReportCorrupted(w);
       return 0;
     }
     // A path too long to hold whole would name another file.
     char destination[kPathSize];
     if (!JoinPath(s.folders.installDir, relative, destination, sizeof destination)) {
-      Warn(kTextCantInstallFile, relative, MB_ICONSTOP);
+      Warn(w, kTextCantInstallFile, relative, MB_ICONSTOP);
       return 0;
     }
     unsigned length = TextBytes(destination);
@@ -131,7 +149,7 @@ int SourceFolderPass(Worker* w) {
         case ExistingFileChoice::kEndPass:
           return 1;
         case ExistingFileChoice::kAsk:
-          replace = Ask(destination, existing, block, &w->sourceAnswer);
+          replace = Ask(w, destination, existing, block, &w->sourceAnswer);
           break;
         case ExistingFileChoice::kWrite:
           replace = 1;
@@ -141,7 +159,7 @@ int SourceFolderPass(Worker* w) {
       }
       if (!replace) {
         if (AbortRequested()) return 1;
-        Notify(*w, kBytesDone, block.uncompressedSize);
+        AddBytesDone(w, block.uncompressedSize);
         continue;
       }
     }
@@ -162,7 +180,7 @@ int Register(Worker* w, const char* path, int typeLibrary) {
     return 1;
   }
   int done = typeLibrary ? RegisterTypeLibrary(path) : RegisterServer(path);
-  if (!done) Warn(kTextRegisterFailed, path, MB_ICONEXCLAMATION);
+  if (!done) Warn(w, kTextRegisterFailed, path, MB_ICONEXCLAMATION);
   return done;
 }
 
@@ -181,13 +199,13 @@ int OtherFilesPass(Worker* w) {
     wsprintfA(key, "Misc%d", n);
     if ((n > 1 && NextBlock(s.reader) != kNextBlockOk) || !BlockNameIs(s.reader, key) ||
         ReadBlockHeader(s.reader, &block) != 0) {
-      ReportCorrupted();
+      ReportCorrupted(w);
       return 0;
     }
     char* destination = record.destination;
     // Cut to fit, the destination would name another file.
     if (ExpandFolderWords(destination, kTextSize, s.folders).cut) {
-      Warn(kTextCantInstallFile, destination, MB_ICONSTOP);
+      Warn(w, kTextCantInstallFile, destination, MB_ICONSTOP);
       return 0;
     }
     Notify(*w, kItemText, reinterpret_cast<LPARAM>(destination));
@@ -197,13 +215,13 @@ int OtherFilesPass(Worker* w) {
     FileAge age = exists ? PackageFileAge(block, existing) : FileAge::kNewer;
     ExistingFileChoice choice =
         OtherFileChoice(exists, record.overwrite, age, w->otherAnswer, AbortRequested());
-    int write =
-        choice == ExistingFileChoice::kWrite ||
-        (choice == ExistingFileChoice::kAsk && Ask(destination, existing, block, &w->otherAnswer));
+    int write = choice == ExistingFileChoice::kWrite ||
+                (choice == ExistingFileChoice::kAsk &&
+                 Ask(w, destination, existing, block, &w->otherAnswer));
     if (write) {
       if (!WriteBlock(w, destination)) return 0;
     } else {
-      Notify(*w, kBytesDone, block.uncompressedSize);
+      AddBytesDone(w, block.uncompressedSize);
     }
     MiscFileEntry entry;
     CopyBounded(entry.path, kTextSize, destination);
@@ -220,10 +238,12 @@ int OtherFilesPass(Worker* w) {
 }
 
 DWORD WINAPI WorkerThread(void* page) {
-  Worker w = {static_cast<HWND>(page), 0, 0, 0, 0};
+  Worker w = {static_cast<HWND>(page), 0, 0, 0, 0, {0, 0}};
+  StartProgressPace(&w.pace, GetTickCount());
   InstallSession& s = Session();
   s.restartNeeded = ReadInteger("General", "NeedRestart", 0, s.files.installInfo) != 0;
   int ok = SourceFolderPass(&w) && OtherFilesPass(&w);
+  SendBytesDone(&w);
   // A failure while aborting is part of the abort, which the page already
   // knows about.
   SendPageNotification(w.page, kWorkerDone, ok || AbortRequested());

@@ -73,6 +73,23 @@ TEST(InstallWorker, WritesFilesFoldersAndTheirRecords) {
   EXPECT_EQ(0, Session().restartNeeded);
 }
 
+// Bytes done reach the page at most once every 50 ms, however many pieces a
+// file takes, and add up to the whole size: the bar reaches its end.
+TEST(InstallWorker, BytesDoneArePacedAndAddUp) {
+  WorkerRun run;
+  Bytes large = Pattern(6 << 20, 7, true);
+  ASSERT_TRUE(run.MakePackage(
+      Info(""), {Block("Src\\large.bin", large), Block("Src\\small.txt", Text("small"))}));
+  ASSERT_TRUE(run.Run());
+  EXPECT_EQ(1, run.Seen().done);
+  EXPECT_EQ(large.size() + 5, run.Seen().bytes);
+  // Unpaced, the large file alone would take one for each of its 384
+  // pieces; paced, one per interval of the run and the last one.
+  EXPECT_LE(run.Seen().bytesNotices, 2 + static_cast<int>(run.Seen().runMs / 50))
+      << "in " << run.Seen().runMs << " ms";
+  EXPECT_EQ(large, ReadWhole(run.InstallDir() + "\\large.bin"));
+}
+
 TEST(InstallWorker, PackageWithoutOtherFilesEndsAfterTheSourceFiles) {
   WorkerRun run;
   ASSERT_TRUE(run.MakePackage(Info(""), {Block("Src\\only.txt", Text("one"))}));
