@@ -14,11 +14,12 @@
 namespace cg {
 namespace {
 
-// The block keeps local time; the file system wants UTC.
-int SetLastWriteTime(const char* path, uint32_t dosDateTime) {
+// The block keeps local time; the file system wants UTC. Set through the
+// handle still open: opening the file again by its name costs as much as a
+// small file's data.
+void SetLastWriteTime(FileHandle file, uint32_t dosDateTime) {
   FileTime utc;
-  if (!FileTimeFromDosTime(dosDateTime, &utc)) return -1;
-  return SetFileLastWriteTime(path, utc) ? 0 : -1;
+  if (FileTimeFromDosTime(dosDateTime, &utc)) SetOpenFileLastWriteTime(file, utc);
 }
 
 ExtractFault CreateFault() {
@@ -75,9 +76,9 @@ int64_t ExtractBlockToFile(PackageReader* reader, const char* target, void* buff
     DeletePartial(target);
     return Failed(fault, kExtractCorrupt);
   }
-  FileClose(file);
   // Blocks not made from a file carry time 0; those keep the time of writing.
-  if (info.dosDateTime != 0) SetLastWriteTime(target, info.dosDateTime);
+  if (info.dosDateTime != 0) SetLastWriteTime(file, info.dosDateTime);
+  FileClose(file);
   return total;
 }
 
