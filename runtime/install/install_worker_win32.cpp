@@ -73,13 +73,24 @@ void FolderMade(const char* folder, void*) {
   AddUninstallEntry(&Session().record, UninstallList::kFolder, folder);
 }
 
+void CreateParentFolders(const char* destination) {
+  char folder[kPathSize];
+  if (FolderPart(destination, folder, sizeof folder) && folder[0])
+    CreateFolders(folder, FolderMade, 0);
+}
+
+void ReportWriteFault(Worker* w, ExtractFault fault, const char* destination) {
+  if (fault == kExtractCorrupt)
+    ReportCorrupted(w);
+  else
+    Warn(w, kTextCantInstallFile, destination, MB_ICONSTOP);
+}
+
 // Writes the current block to destination, its missing folders first; a
 // destination in use is replaced at the restart. 0 after the message.
 int WriteBlock(Worker* w, const char* destination) {
   InstallSession& s = Session();
-  char folder[kPathSize];
-  if (FolderPart(destination, folder, sizeof folder) && folder[0])
-    CreateFolders(folder, FolderMade, 0);
+  CreateParentFolders(destination);
   ExtractFault fault = kExtractNoFault;
   InUseReplacement replacement;
   int64_t written =
@@ -92,10 +103,7 @@ int WriteBlock(Worker* w, const char* destination) {
       Warn(w, kTextNoAdminRights, destination, MB_ICONEXCLAMATION);
   }
   if (written >= 0) return 1;
-  if (fault == kExtractCorrupt)
-    ReportCorrupted(w);
-  else
-    Warn(w, kTextCantInstallFile, destination, MB_ICONSTOP);
+  ReportWriteFault(w, fault, destination);
   return 0;
 }
 
@@ -141,6 +149,19 @@ int SourceFolderPass(Worker* w) {
       continue;
     }
     Notify(*w, kItemText, reinterpret_cast<LPARAM>(relative));
+    // Most destinations are new: created so at once, they are written with
+    // one lookup of their name instead of two (a test, then the creation).
+    CreateParentFolders(destination);
+    ExtractFault fault = kExtractNoFault;
+    if (ExtractBlockToNewFile(s.reader, destination, s.files.extractBuffer, kExtractBufferSize,
+                              PieceWritten, w, &fault) >= 0) {
+      AddSourceFile(&s.record, destination, 0);
+      continue;
+    }
+    if (fault != kExtractTargetThere) {
+      ReportWriteFault(w, fault, destination);
+      return 0;
+    }
     ExistingFile existing;
     int exists = ReadExistingFile(destination, &existing);
     if (exists) {
