@@ -32,7 +32,8 @@ struct Worker {
   int otherAnswer;
   int deferredServers;  // the last [RegisterServer] / [RegisterTypeLibrary] number
   int deferredLibraries;
-  ProgressPace pace;  // bytes done not yet sent to the page
+  ProgressPace pace;     // what the page has not been told yet
+  char item[kTextSize];  // the latest item
 };
 
 // Page notifications and boxes stay away once the installation is being
@@ -41,23 +42,30 @@ void Notify(const Worker& w, int code, LPARAM value) {
   if (!AbortRequested()) SendPageNotification(w.page, code, value);
 }
 
-// Bytes written or skipped, sent on at the pace the bar needs.
-void AddBytesDone(Worker* w, uint32_t bytes) {
-  uint32_t due = PaceProgress(&w->pace, bytes, GetTickCount());
-  if (due) Notify(*w, kBytesDone, due);
+void Report(Worker* w, ProgressReport due) {
+  if (due.item) Notify(*w, kItemText, reinterpret_cast<LPARAM>(w->item));
+  if (due.bytes) Notify(*w, kBytesDone, due.bytes);
 }
 
-// The bytes collected so far, sent at once: at the end, so the bar reaches
-// its end, and before the user is asked or told anything, so the bar shows
-// where the installation stands.
-void SendBytesDone(Worker* w) {
-  uint32_t due = TakeProgress(&w->pace, GetTickCount());
-  if (due) Notify(*w, kBytesDone, due);
+// The item and the bytes written or skipped go to the page at the pace its
+// label and bar need.
+void ItemStarted(Worker* w, const char* item) {
+  CopyBounded(w->item, sizeof w->item, item);
+  Report(w, PaceItem(&w->pace, GetTickCount()));
 }
+
+void AddBytesDone(Worker* w, uint32_t bytes) {
+  Report(w, PaceBytes(&w->pace, bytes, GetTickCount()));
+}
+
+// What was collected, sent at once: at the end, so the bar reaches its end,
+// and before the user is asked or told anything, so the page shows where
+// the installation stands.
+void SendProgress(Worker* w) { Report(w, TakeProgress(&w->pace, GetTickCount())); }
 
 void Warn(Worker* w, const TextPair& text, const char* path, UINT icon) {
   if (AbortRequested() || !Session().uiShown) return;
-  SendBytesDone(w);
+  SendProgress(w);
   char message[1024];
   wsprintfA(message, PickText(text, Language()), path);
   ShowMessage(CurrentPage(), message, MB_OK | icon);
@@ -110,7 +118,7 @@ int WriteBlock(Worker* w, const char* destination) {
 // The answer of the replace dialog for the file at destination.
 int Ask(Worker* w, const char* destination, const ExistingFile& existing, const BlockInfo& block,
         int* answer) {
-  SendBytesDone(w);
+  SendProgress(w);
   ReplaceQuestion question = {destination, &existing, &block, answer};
   return AskReplace(question);
 }
@@ -148,7 +156,7 @@ int SourceFolderPass(Worker* w) {
       CreateFolders(destination, FolderMade, 0);
       continue;
     }
-    Notify(*w, kItemText, reinterpret_cast<LPARAM>(relative));
+    ItemStarted(w, relative);
     // Most destinations are new: created so at once, they are written with
     // one lookup of their name instead of two (a test, then the creation).
     CreateParentFolders(destination);
@@ -229,7 +237,7 @@ int OtherFilesPass(Worker* w) {
       Warn(w, kTextCantInstallFile, destination, MB_ICONSTOP);
       return 0;
     }
-    Notify(*w, kItemText, reinterpret_cast<LPARAM>(destination));
+    ItemStarted(w, destination);
     ExistingFile existing;
     int exists = ReadExistingFile(destination, &existing);
     if (record.shared) IncreaseSharedFileCount(destination, exists);
@@ -259,12 +267,12 @@ int OtherFilesPass(Worker* w) {
 }
 
 DWORD WINAPI WorkerThread(void* page) {
-  Worker w = {static_cast<HWND>(page), 0, 0, 0, 0, {0, 0}};
+  Worker w = {static_cast<HWND>(page), 0, 0, 0, 0, {0, 0, 0}, ""};
   StartProgressPace(&w.pace, GetTickCount());
   InstallSession& s = Session();
   s.restartNeeded = ReadInteger("General", "NeedRestart", 0, s.files.installInfo) != 0;
   int ok = SourceFolderPass(&w) && OtherFilesPass(&w);
-  SendBytesDone(&w);
+  SendProgress(&w);
   // A failure while aborting is part of the abort, which the page already
   // knows about.
   SendPageNotification(w.page, kWorkerDone, ok || AbortRequested());

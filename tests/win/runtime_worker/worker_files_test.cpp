@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "tests/win/runtime_worker/worker_run.h"
@@ -67,8 +69,19 @@ TEST(InstallWorker, WritesFilesFoldersAndTheirRecords) {
   EXPECT_EQ((std::vector<std::string>{app + "\\app.exe", app + "\\bin\\sub\\a.dll"}),
             run.SourceFiles());
   EXPECT_EQ((std::vector<std::string>{app + "\\misc\\m.dat,1,0,0,0,0"}), run.Entries("MiscFile"));
-  EXPECT_EQ((std::vector<std::string>{"app.exe", "bin\\sub\\a.dll", app + "\\misc\\m.dat"}),
-            run.Seen().items);
+  // The label names the first item at once and the last one at the end;
+  // the others only when a report is due for them.
+  const std::vector<std::string> items = {"app.exe", "bin\\sub\\a.dll", app + "\\misc\\m.dat"};
+  const std::vector<std::string>& seen = run.Seen().items;
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(items.front(), seen.front());
+  EXPECT_EQ(items.back(), seen.back());
+  auto next = items.begin();
+  for (const std::string& item : seen) {
+    next = std::find(next, items.end(), item);
+    ASSERT_NE(next, items.end()) << item << ": not an item, or out of order, or twice";
+    ++next;
+  }
   EXPECT_EQ(40600u, run.Seen().bytes);
   EXPECT_EQ(0, Session().restartNeeded);
 }
