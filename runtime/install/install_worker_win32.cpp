@@ -105,7 +105,7 @@ int WriteBlock(Worker* w, const char* destination) {
       ExtractBlockReplacingInUse(s.reader, destination, s.files.extractBuffer, kExtractBufferSize,
                                  PieceWritten, w, &fault, &replacement);
   if (replacement.temporary[0]) {
-    AddSourceFile(&s.record, replacement.temporary, 0);
+    AppendSourceFile(&s.record, replacement.temporary, 0);
     if (replacement.outcome == InUseOutcome::kRestartPending) s.restartNeeded = 1;
     if (replacement.outcome == InUseOutcome::kNoAdminRights)
       Warn(w, kTextNoAdminRights, destination, MB_ICONEXCLAMATION);
@@ -163,7 +163,7 @@ int SourceFolderPass(Worker* w) {
     ExtractFault fault = kExtractNoFault;
     if (ExtractBlockToNewFile(s.reader, destination, s.files.extractBuffer, kExtractBufferSize,
                               PieceWritten, w, &fault) >= 0) {
-      AddSourceFile(&s.record, destination, 0);
+      AppendSourceFile(&s.record, destination, 0);
       continue;
     }
     if (fault != kExtractTargetThere) {
@@ -193,7 +193,7 @@ int SourceFolderPass(Worker* w) {
       }
     }
     if (!WriteBlock(w, destination)) return 0;
-    AddSourceFile(&s.record, destination, exists);
+    AppendSourceFile(&s.record, destination, exists);
   }
   return 1;
 }
@@ -273,6 +273,9 @@ DWORD WINAPI WorkerThread(void* page) {
   s.restartNeeded = ReadInteger("General", "NeedRestart", 0, s.files.installInfo) != 0;
   int ok = SourceFolderPass(&w) && OtherFilesPass(&w);
   SendProgress(&w);
+  // The source files' count key, before the rollback or the uninstall
+  // information reads the record.
+  FlushUninstallRecord(&s.record);
   // A failure while aborting is part of the abort, which the page already
   // knows about.
   SendPageNotification(w.page, kWorkerDone, ok || AbortRequested());
