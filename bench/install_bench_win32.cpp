@@ -13,8 +13,8 @@
 
 #include <string>
 
-#include "tests/e2e/wizard_driver/wizard_driver.h"
-#include "tests/win/support/remove_tree.h"
+#include "tests/support/win32/wizard_driver.h"
+#include "tests/support/win32/remove_tree.h"
 
 namespace cg::test {
 namespace {
@@ -111,7 +111,7 @@ int Run(const std::string& setup, const std::string& title, const std::string& f
   if (!ReadUninstallCommand(title, &command)) return Fail("no uninstall entry");
   StartedProcess uninstaller(command);
   if (!uninstaller.Started()) return Fail("the uninstaller did not start: " + command);
-  MessageBoxSeen ask;
+  SeenBox ask;
   if (!WaitForBox(uninstaller, &ask)) return Fail("no uninstall question", uninstaller.Id());
   double uninstallStart = Now();
   AnswerBox(ask.window, IDYES);

@@ -8,6 +8,7 @@
 #include "platform/folder_list.h"
 #include "platform/path_rules.h"
 #include "platform/temp_files.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 namespace build {
@@ -51,19 +52,29 @@ bool RemoveFile(const std::string& path) {
   return FileDelete(path.c_str()) != 0;
 }
 
+bool CanReplace(const std::string& path) {
+  cg::FolderEntry entry;
+  if (!FindEntry(path.c_str(), &entry)) return true;
+  return !entry.isFolder && !(entry.attributes & kAttributeReadOnly);
+}
+
 bool MoveFileTo(const std::string& from, const std::string& to) {
   return FileMove(from.c_str(), to.c_str(), 0) != 0;
 }
 
+bool ReplaceFileWith(const std::string& from, const std::string& to) {
+  return FileMove(from.c_str(), to.c_str(), 1) != 0;
+}
+
 bool FindTempFolder(std::string* folder) {
-  char path[kPathSize];
+  char path[kTextSize];
   if (!TempFolder(path, sizeof path)) return false;
   *folder = path;
   return true;
 }
 
 bool CreateTempFile(const std::string& folder, const char* prefix, std::string* path) {
-  char name[kPathSize];
+  char name[kTextSize];
   if (!TempFileName(folder.c_str(), prefix, name, sizeof name)) return false;
   *path = name;
   return true;

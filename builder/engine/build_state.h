@@ -6,29 +6,15 @@
 
 #include <string>
 
+#include <vector>
+
 #include "builder/engine/build_report.h"
+#include "builder/engine/build_texts.h"
+#include "builder/engine/build_time.h"
 #include "builder/engine/install_info.h"
+#include "platform/tree_listing.h"
 
 namespace cg {
-
-// Fixed page and control numbers of the fields a build points at.
-namespace field {
-constexpr int kGeneral = 0, kWindow = 1, kInfo = 2, kShortcuts = 3, kOtherFiles = 4, kRun = 7,
-              kUninstall = 8;
-constexpr int kTitle = 1009, kSourceFolder = 1010, kInstallFolder = 1012, kOutputFolder = 1014,
-              kFileName = 1016, kVolumeSize = 1017;
-constexpr int kWizardBitmap = 1030;
-constexpr int kLicenseFile = 1047, kPreInfoFile = 1051, kPostInfoFile = 1055;
-constexpr int kShortcutSwitch = 1021, kProgramGroupName = 1022, kShortcutList = 1024,
-              kShortcutEdit = 1026;
-constexpr int kOtherFileList = 1107, kOtherFileEdit = 1109;
-constexpr int kInstallerProgram = 1083, kRunAppProgram = 1090;
-constexpr int kUninstallMethod = 1067, kControlPanelName = 1068, kUninstallShortcutName = 1070,
-              kUninstallProgram = 1072;
-}  // namespace field
-
-// The caption of every message of a build.
-extern const char kBuildCaption[];
 
 struct BuildState {
   // Folder of the builder program, no trailing backslash, A to Z in lower case.
@@ -51,6 +37,23 @@ struct BuildState {
   std::string reportPath;
   InstallInfo installInfo;
   BuildReport report;
+
+  // When the build started (or SOURCE_DATE_EPOCH): the report's head and
+  // the install information block's time.
+  BuildTime buildTime;
+  // Compression threads; 0 takes DefaultThreadCount().
+  int threads = 0;
+
+  // What the scan found, in block order: every source file and empty
+  // folder, then every other file (path and entry).
+  struct SourceItem {
+    std::string path;      // Windows path
+    std::string relative;  // below the source folder
+    bool emptyFolder = false;
+    TreeEntry entry;
+  };
+  std::vector<SourceItem> sourceItems;
+  std::vector<SourceItem> otherFileItems;
 
   // Counters of the scan and compression passes.
   uint64_t workTotal = 0;
