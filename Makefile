@@ -54,14 +54,14 @@ dist: all
 	@dist/make-dist $(WIN) $(NATIVE) $(BUILD_ROOT)/dist
 
 # The Linux tools, the builder's launcher and the manual pages under PREFIX
-# (DESTDIR in front, for packaging); make uninstall removes what the last
-# make install listed in its manifest.
+# (DESTDIR in front, for packaging); make uninstall (with the same DESTDIR)
+# removes what the last make install listed in its manifest.
 PREFIX ?= /usr/local
 install: native
 	@DESTDIR="$(DESTDIR)" cmake --install $(NATIVE) --prefix "$(PREFIX)" --strip
 
 uninstall:
-	@dist/uninstall-manifest $(NATIVE)/install_manifest.txt
+	@DESTDIR="$(DESTDIR)" dist/uninstall-manifest $(NATIVE)/install_manifest.txt
 
 # cgbuild against tar | gzip -6 on the same folders; then a package installed
 # and uninstalled through the wizard under Wine against tar xzf.
