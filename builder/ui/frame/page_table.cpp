@@ -2,6 +2,8 @@
 
 #include "builder/ui/frame/stored_keys_page.h"
 #include "builder/ui/pages/general_page.h"
+#include "builder/ui/pages/info_page.h"
+#include "builder/ui/pages/window_page.h"
 #include "builder/ui/resource_ids.h"
 
 namespace cg {
@@ -18,12 +20,20 @@ std::unique_ptr<SettingsPage> MakeGeneralPage(const PageEntry&, PageHost& host) 
   return std::make_unique<GeneralPage>(host);
 }
 
+std::unique_ptr<SettingsPage> MakeWindowPage(const PageEntry&, PageHost& host) {
+  return std::make_unique<WindowPage>(host);
+}
+
+std::unique_ptr<SettingsPage> MakeInfoPage(const PageEntry&, PageHost& host) {
+  return std::make_unique<InfoPage>(host);
+}
+
 }  // namespace
 
 const PageEntry kPageTable[kSettingPageCount] = {
     {kGeneralPage, "일반", IDD_GENERAL_PAGE, MakeGeneralPage},
-    {kWindowPage, " 창", IDD_WINDOW_PAGE, MakeStoredKeysPage},
-    {kInfoPage, "정보", IDD_INFO_PAGE, MakeStoredKeysPage},
+    {kWindowPage, " 창", IDD_WINDOW_PAGE, MakeWindowPage},
+    {kInfoPage, "정보", IDD_INFO_PAGE, MakeInfoPage},
     {kShortcutsPage, "단축 아이콘", IDD_SHORTCUTS_PAGE, MakeStoredKeysPage},
     {kOtherFilesPage, "기타 화일", IDD_OTHER_FILES_PAGE, MakeStoredKeysPage},
     {kRegistryPage, "레지스트리", IDD_REGISTRY_PAGE, MakeStoredKeysPage},
