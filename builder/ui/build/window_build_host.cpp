@@ -2,7 +2,6 @@
 
 #include "builder/engine/page_controls.h"
 #include "settings/profile.h"
-#include "settings/schema.h"
 #include "wingui/message_box.h"
 
 namespace cg {
@@ -12,7 +11,7 @@ namespace {
 
 // The General page's field whose own modified mark is the change flag.
 int FlagField(ChangeFlag flag) {
-  return flag == ChangeFlag::kOutputFolderModified ? IDC_GENERAL_OUTPUT_FOLDER : IDC_GENERAL_FILE_NAME;
+  return flag == ChangeFlag::kOutputFolderModified ? CG_FIELD_OUTPUT_FOLDER : CG_FIELD_FILE_NAME;
 }
 
 }  // namespace
@@ -61,14 +60,14 @@ void WindowBuildHost::WritePageField(int page, int control, const std::string& t
 
 bool WindowBuildHost::ChangeFlagSet(ChangeFlag flag) {
   if (flag == ChangeFlag::kInstallFolderEdited) return window_.Pages().InstallFolderEdited();
-  return window_.FieldModified(kGeneralPage, FlagField(flag));
+  return window_.FieldModified(CG_PAGE_GENERAL, FlagField(flag));
 }
 
 void WindowBuildHost::SetChangeFlag(ChangeFlag flag, bool on) {
   if (flag == ChangeFlag::kInstallFolderEdited)
     window_.Pages().SetInstallFolderEdited(on);
   else
-    window_.SetFieldModified(kGeneralPage, FlagField(flag), on);
+    window_.SetFieldModified(CG_PAGE_GENERAL, FlagField(flag), on);
 }
 
 void WindowBuildHost::SaveProject() {

@@ -32,8 +32,8 @@ struct ListEditButton {
   int button;
 };
 const ListEditButton kListEditButtons[] = {
-    {IDC_SHORTCUTS_LIST, IDC_SHORTCUTS_EDIT},
-    {IDC_OTHER_FILES_LIST, IDC_OTHER_FILES_EDIT},
+    {CG_FIELD_SHORTCUT_LIST, CG_FIELD_SHORTCUT_EDIT},
+    {CG_FIELD_OTHER_FILE_LIST, CG_FIELD_OTHER_FILE_EDIT},
 };
 
 bool IsFixedDrive(const std::string& root) { return DriveType(root.c_str()) == kDriveFixed; }
@@ -160,8 +160,8 @@ void MainWindow::FillProjectList() {
 
 void MainWindow::MarkChanges() {
   installFolderEdited_ = true;
-  SetFieldModified(kGeneralPage, IDC_GENERAL_OUTPUT_FOLDER, true);
-  SetFieldModified(kGeneralPage, IDC_GENERAL_FILE_NAME, true);
+  SetFieldModified(CG_PAGE_GENERAL, CG_FIELD_OUTPUT_FOLDER, true);
+  SetFieldModified(CG_PAGE_GENERAL, CG_FIELD_FILE_NAME, true);
 }
 
 std::string MainWindow::ReadPageField(int page, int control) const {
@@ -295,7 +295,7 @@ void MainWindow::NewProject() {
   NewProjectDialog dialog(*this, store_);
   if (dialog.DoModal() != IDOK) return;
   FillProjectList();
-  ShowPageField(kGeneralPage, IDC_TITLE);
+  ShowPageField(CG_PAGE_GENERAL, IDC_TITLE);
   MarkChanges();
 }
 
@@ -326,12 +326,12 @@ void MainWindow::MakeFolderProject(const std::string& text) {
   }
   FillProjectList();
   FolderProjectFields fields = FieldsForFolder(path, IsFixedDrive);
-  WritePageField(kGeneralPage, IDC_GENERAL_TITLE, fields.title);
-  WritePageField(kGeneralPage, IDC_GENERAL_SOURCE_FOLDER, fields.sourceFolder);
-  WritePageField(kGeneralPage, IDC_GENERAL_INSTALL_FOLDER, fields.installFolder);
-  WritePageField(kGeneralPage, IDC_GENERAL_OUTPUT_FOLDER, fields.outputFolder);
-  WritePageField(kGeneralPage, IDC_GENERAL_FILE_NAME, fields.fileName);
-  ShowPageField(kGeneralPage, IDC_GENERAL_TITLE);
+  WritePageField(CG_PAGE_GENERAL, CG_FIELD_TITLE, fields.title);
+  WritePageField(CG_PAGE_GENERAL, CG_FIELD_SOURCE_FOLDER, fields.sourceFolder);
+  WritePageField(CG_PAGE_GENERAL, CG_FIELD_INSTALL_FOLDER, fields.installFolder);
+  WritePageField(CG_PAGE_GENERAL, CG_FIELD_OUTPUT_FOLDER, fields.outputFolder);
+  WritePageField(CG_PAGE_GENERAL, CG_FIELD_FILE_NAME, fields.fileName);
+  ShowPageField(CG_PAGE_GENERAL, CG_FIELD_TITLE);
   MarkChanges();
 }
 
