@@ -98,7 +98,7 @@
 
 // Window page: the wizard picture and stamp, the background window's switch,
 // texts, fonts, colour swatches and preview.
-#define IDC_WINDOW_BITMAP IDC_WINDOW_WIZARD_BITMAP
+#define IDC_WINDOW_BITMAP CG_FIELD_WIZARD_BITMAP
 #define IDC_WINDOW_BITMAP_BROWSE 1031
 #define IDC_WINDOW_STAMP 1032
 #define IDC_WINDOW_BACKGROUND 1033
@@ -125,14 +125,17 @@
 // Info page: three groups of switch, label, path, browse and edit, and the
 // post-install document's second switch.
 #define IDC_INFO_LICENSE 1046
+#define IDC_INFO_LICENSE_FILE CG_FIELD_LICENSE_FILE
 #define IDC_INFO_LICENSE_BROWSE 1048
 #define IDC_INFO_LICENSE_EDIT 1049
 #define IDC_INFO_LICENSE_LABEL 1059
 #define IDC_INFO_PRE_INFO 1050
+#define IDC_INFO_PRE_INFO_FILE CG_FIELD_PRE_INFO_FILE
 #define IDC_INFO_PRE_INFO_BROWSE 1052
 #define IDC_INFO_PRE_INFO_EDIT 1053
 #define IDC_INFO_PRE_INFO_LABEL 1060
 #define IDC_INFO_POST_INFO 1054
+#define IDC_INFO_POST_INFO_FILE CG_FIELD_POST_INFO_FILE
 #define IDC_INFO_POST_INFO_BROWSE 1056
 #define IDC_INFO_POST_INFO_EDIT 1057
 #define IDC_INFO_POST_INFO_LABEL 1061
