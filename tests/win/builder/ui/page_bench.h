@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "builder/ui/frame/page.h"
 #include "tests/e2e/runtime/process_driver.h"
@@ -88,6 +89,11 @@ std::string HostPathInPrefix(std::string path);
 HWND WaitForCaption(const std::string& caption, DWORD timeoutMs = 10000);
 // Waits until no visible window of this process has this caption.
 bool WaitForCaptionGone(const std::string& caption, DWORD timeoutMs = 10000);
+
+// The pixels of area of window's client area as colour values 0x00BBGGRR,
+// row by row, copied from the window's own device context.
+std::vector<uint32_t> WindowPixels(HWND window, const RECT& area);
+uint32_t WindowPixel(HWND window, int x, int y);
 
 // Waits until check holds; false after timeoutMs.
 bool WaitFor(const std::function<bool()>& check, DWORD timeoutMs = 10000);

@@ -1,0 +1,495 @@
+// The Window page on the bench, driven through its controls by number: its
+// keys with the fonts and colours kept between projects, the swatches and
+// the colour dialog, the font dialog, the wizard picture chooser with its
+// preview, and the background preview, whose pixels are compared with the
+// runtime's own background window given the same look.
+#include <windows.h>
+#include <commdlg.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "builder/ui/pages/background_preview.h"
+#include "builder/ui/pages/window_page.h"
+#include "builder/ui/resource_ids.h"
+#include "runtime/background/background_look.h"
+#include "runtime/session/install_session.h"
+#include "runtime/session/run_state.h"
+#include "runtime/start/main_window.h"
+#include "settings/font_record.h"
+#include "tests/e2e/wizard_driver/wizard_driver.h"
+#include "tests/win/builder/ui/page_bench.h"
+
+namespace cg::test {
+namespace {
+
+const char kProject[] = "Project1";
+
+std::string Value(const std::vector<std::string>& lines, const std::string& key) {
+  for (const std::string& line : lines)
+    if (line.compare(0, key.size() + 1, key + "=") == 0) return line.substr(key.size() + 1);
+  return "(absent)";
+}
+
+POINT CentreOf(HWND page, int control) {
+  RECT rect;
+  GetWindowRect(GetDlgItem(page, control), &rect);
+  MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&rect), 2);
+  return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void ClickPage(HWND page, POINT at) {
+  PostMessageA(page, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  PostMessageA(page, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+}
+
+class WindowPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bench_ = std::make_unique<PageBench>(
+        [](ui::PageHost& host) { return std::make_unique<ui::WindowPage>(host); });
+    ASSERT_TRUE(bench_->Ready());
+    page_ = bench_->Page();
+  }
+  void TearDown() override { bench_.reset(); }
+
+  std::string Store() const { return folder_.File("CargoMkr.prj"); }
+  void LoadProject(const std::string& lines) {
+    ASSERT_TRUE(WriteBytes(Store(), "[Project1]\r\n" + lines));
+    bench_->Load(Store(), kProject);
+  }
+  // Saved into a section of its own, so the keys stand in the order written.
+  std::vector<std::string> Saved() {
+    WritePrivateProfileStringA("Project2", nullptr, nullptr, Store().c_str());
+    bench_->Save(Store(), "Project2");
+    return SectionLines(Store(), "Project2");
+  }
+  uint32_t Swatch(int control) {
+    RedrawWindow(page_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    POINT at = CentreOf(page_, control);
+    return WindowPixel(page_, at.x, at.y);
+  }
+  // The first dialog of this process that is not a message box and not the
+  // given one.
+  HWND WaitForOtherDialog(HWND previous = nullptr) {
+    return WaitForPage(bench_->Self(), 10000, previous);
+  }
+
+  BenchFolder folder_{"window_page"};
+  std::unique_ptr<PageBench> bench_;
+  HWND page_ = nullptr;
+};
+
+TEST_F(WindowPageTest, DefaultsAndAFontWithoutFaceName) {
+  bench_->Load(Store(), "");
+  EXPECT_EQ(Swatch(IDC_WINDOW_COLOUR1), 0xff8000u);
+  EXPECT_EQ(Swatch(IDC_WINDOW_COLOUR2), 0u);
+  EXPECT_FALSE(IsChecked(page_, IDC_WINDOW_BACKGROUND));
+  EXPECT_TRUE(IsChecked(page_, IDC_WINDOW_SHADOW));
+  for (int id : {IDC_WINDOW_HEADER_LABEL, IDC_WINDOW_HEADER, IDC_WINDOW_HEADER_FONT,
+                 IDC_WINDOW_SHADOW, IDC_WINDOW_FOOTER_LABEL, IDC_WINDOW_FOOTER,
+                 IDC_WINDOW_FOOTER_FONT, IDC_WINDOW_COLOUR_LABEL, IDC_WINDOW_PREVIEW})
+    EXPECT_FALSE(ControlEnabled(page_, id)) << id;
+  EXPECT_TRUE(ControlEnabled(page_, IDC_WINDOW_BITMAP_BROWSE));
+
+  // Thirteen commas: no face name, and the fields it has replace the page's.
+  LoadProject(
+      "WizardStamp=(주)카고\r\nBackground=1\r\nHeader=머리글\r\n"
+      "HeaderFont=ff00,ffffffe0,0,0,0,190,0,1,0,81,3,2,1,12\r\nShadow=0\r\n");
+  EXPECT_TRUE(ControlEnabled(page_, IDC_WINDOW_PREVIEW));
+  EXPECT_FALSE(IsChecked(page_, IDC_WINDOW_SHADOW));
+  EXPECT_EQ(Swatch(IDC_WINDOW_COLOUR1), 0xff8000u) << "a project without colour keys";
+  std::vector<std::string> saved = Saved();
+  EXPECT_EQ(saved,
+            (std::vector<std::string>{
+                "WizardBitmapPath=", "WizardStamp=(주)카고", "Background=1", "Header=머리글",
+                "HeaderFont=00ff00,ffffffe0,0,0,0,190,0,1,0,81,3,2,1,12,", "Shadow=0",
+                "Footer=", "FooterFont=ffffff,fffffff3,0,0,0,190,0,0,0,0,1,2,1,22,MS Sans Serif",
+                "BackgroundColor1=ff8000", "BackgroundColor2=000000"}));
+}
+
+TEST_F(WindowPageTest, SwatchesAnswerClicksOnlyWhileTheBackgroundIsOn) {
+  LoadProject("Background=0\r\nBackgroundColor1=102030\r\nBackgroundColor2=0000ff\r\n");
+  EXPECT_EQ(Swatch(IDC_WINDOW_COLOUR1), 0x102030u);
+  EXPECT_EQ(Swatch(IDC_WINDOW_COLOUR2), 0x0000ffu) << "the swatches show while switched off";
+  ClickPage(page_, CentreOf(page_, IDC_WINDOW_COLOUR2));
+  Sleep(400);
+  EXPECT_EQ(FindPage(GetCurrentProcessId()), nullptr) << "no colour dialog";
+
+  ASSERT_TRUE(ClickButton(page_, IDC_WINDOW_BACKGROUND));
+  ASSERT_TRUE(WaitFor([&] { return ControlEnabled(page_, IDC_WINDOW_PREVIEW); }));
+  // Cancelled: the colour stays.
+  ClickPage(page_, CentreOf(page_, IDC_WINDOW_COLOUR2));
+  HWND dialog = WaitForOtherDialog();
+  ASSERT_NE(dialog, nullptr);
+  PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(WaitForBoxClosed(dialog));
+  EXPECT_EQ(Swatch(IDC_WINDOW_COLOUR2), 0x0000ffu);
+
+  // A colour typed into the dialog's red, green and blue fields.
+  ClickPage(page_, CentreOf(page_, IDC_WINDOW_COLOUR2));
+  dialog = WaitForOtherDialog();
+  ASSERT_NE(dialog, nullptr);
+  const int kRed = 706, kGreen = 707, kBlue = 708;
+  ASSERT_TRUE(TypeText(dialog, kRed, "10"));
+  ASSERT_TRUE(TypeText(dialog, kGreen, "20"));
+  ASSERT_TRUE(TypeText(dialog, kBlue, "30"));
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitForBoxClosed(dialog));
+  EXPECT_EQ(Swatch(IDC_WINDOW_COLOUR2), 0x1e140au);
+  EXPECT_EQ(Swatch(IDC_WINDOW_COLOUR1), 0x102030u);
+  std::vector<std::string> saved = Saved();
+  EXPECT_EQ(Value(saved, "BackgroundColor1"), "102030");
+  EXPECT_EQ(Value(saved, "BackgroundColor2"), "1e140a");
+}
+
+int CALLBACK TakeFace(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM param) {
+  auto* face = reinterpret_cast<std::string*>(param);
+  if (font->lfFaceName[0] == '@') return 1;
+  *face = font->lfFaceName;
+  return 0;
+}
+
+// A face of a screen font the prefix has (the prefix has none of the
+// default records' faces).
+std::string InstalledFace() {
+  std::string face;
+  LOGFONTA all = {};
+  all.lfCharSet = DEFAULT_CHARSET;
+  HDC screen = GetDC(nullptr);
+  EnumFontFamiliesExA(screen, &all, TakeFace, reinterpret_cast<LPARAM>(&face), 0);
+  ReleaseDC(nullptr, screen);
+  return face;
+}
+
+TEST_F(WindowPageTest, FontDialogStartsFromTheFontAndKeepsItWhenCancelled) {
+  const std::string face = InstalledFace();
+  ASSERT_FALSE(face.empty());
+  const std::string font = "ffffff,fffffff3,0,0,0,190,0,0,0,0,1,2,1,22," + face;
+  LoadProject("Background=1\r\nFooterFont=" + font + "\r\n");
+  ASSERT_TRUE(ClickButton(page_, IDC_WINDOW_FOOTER_FONT));
+  HWND dialog = WaitForOtherDialog();
+  ASSERT_NE(dialog, nullptr);
+  const int kFaceList = 0x470;  // cmb1
+  ASSERT_TRUE(WaitFor([&] { return !ControlText(dialog, kFaceList).empty(); }));
+  EXPECT_EQ(ControlText(dialog, kFaceList), face);
+  PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(WaitForBoxClosed(dialog));
+  EXPECT_EQ(Value(Saved(), "FooterFont"), font);
+
+  ASSERT_TRUE(ClickButton(page_, IDC_WINDOW_FOOTER_FONT));
+  dialog = WaitForOtherDialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return !ControlText(dialog, kFaceList).empty(); }));
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitForBoxClosed(dialog));
+  FontRecord saved = {};
+  ParseFontRecord(Value(Saved(), "FooterFont").c_str(), &saved);
+  EXPECT_EQ(saved.faceName, face);
+  EXPECT_EQ(saved.colour, 0xffffffu);
+  EXPECT_EQ(saved.weight, 400);
+}
+
+// An 8-bit BMP file whose pixel (x, y), counted from the top left, has the
+// colour table entry (x + 3 * y) % 256, and entry i the colour PaletteColour(i).
+uint32_t PaletteColour(int i) {
+  return uint32_t(i) | uint32_t(255 - i) << 8 | uint32_t(i * 7 & 255) << 16;
+}
+uint32_t PictureColour(int x, int y) { return PaletteColour((x + 3 * y) % 256); }
+
+std::string MakeBmp(int width, int height) {
+  uint32_t stride = (uint32_t(width) + 3) / 4 * 4;
+  uint32_t bitsAt = 14 + 40 + 256 * 4;
+  std::string file(bitsAt + stride * height, '\0');
+  auto put32 = [&](size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) file[at + i] = char(value >> (8 * i));
+  };
+  file[0] = 'B';
+  file[1] = 'M';
+  put32(2, uint32_t(file.size()));
+  put32(10, bitsAt);
+  put32(14, 40);
+  put32(18, uint32_t(width));
+  put32(22, uint32_t(height));
+  file[26] = 1;
+  file[28] = 8;
+  for (int i = 0; i < 256; ++i) {
+    uint32_t colour = PaletteColour(i);
+    file[54 + 4 * i] = char(colour >> 16);
+    file[54 + 4 * i + 1] = char(colour >> 8);
+    file[54 + 4 * i + 2] = char(colour);
+  }
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      file[bitsAt + (height - 1 - y) * stride + x] = char((x + 3 * y) % 256);
+  return file;
+}
+
+// The chooser's own controls: the template's dialog inside the open dialog.
+HWND TemplateDialog(HWND chooser) {
+  HWND child = nullptr;
+  while ((child = FindWindowExA(chooser, child, "#32770", nullptr)) != nullptr)
+    if (GetDlgItem(child, IDC_BITMAP_PICTURE)) return child;
+  return nullptr;
+}
+
+RECT PictureArea(HWND hookDialog) {
+  RECT area;
+  GetWindowRect(GetDlgItem(hookDialog, IDC_BITMAP_PICTURE), &area);
+  MapWindowPoints(nullptr, hookDialog, reinterpret_cast<POINT*>(&area), 2);
+  InflateRect(&area, -1, -1);
+  return area;
+}
+
+struct FoundList {
+  HWND list = nullptr;
+};
+
+BOOL CALLBACK FindList(HWND window, LPARAM param) {
+  char name[32] = "";
+  GetClassNameA(window, name, sizeof name);
+  if (lstrcmpA(name, "SysListView32") != 0) return TRUE;
+  reinterpret_cast<FoundList*>(param)->list = window;
+  return FALSE;
+}
+
+// Selects the file list's entry whose name begins with name, as a click does.
+bool SelectFile(HWND chooser, const std::string& name) {
+  FoundList found;
+  EnumChildWindows(chooser, FindList, reinterpret_cast<LPARAM>(&found));
+  if (!found.list) return false;
+  LVFINDINFOA find = {};
+  find.flags = LVFI_PARTIAL | LVFI_STRING;
+  find.psz = name.c_str();
+  int item = int(SendMessageA(found.list, LVM_FINDITEMA, WPARAM(-1), LPARAM(&find)));
+  if (item < 0) return false;
+  LVITEMA state = {};
+  state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  state.state = 0;
+  SendMessageA(found.list, LVM_SETITEMSTATE, WPARAM(-1), LPARAM(&state));
+  state.state = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessageA(found.list, LVM_SETITEMSTATE, item, LPARAM(&state));
+  return true;
+}
+
+TEST_F(WindowPageTest, PictureChooserPreviewsTheBitmapAsTheWizardDrawsIt) {
+  std::string deep = folder_.Path() + "\\위자드 그림 모음\\설치 화면용 비트맵";
+  CreateDirectoryA((folder_.Path() + "\\위자드 그림 모음").c_str(), nullptr);
+  CreateDirectoryA(deep.c_str(), nullptr);
+  std::string large = deep + "\\wizard_large.bmp";
+  ASSERT_TRUE(WriteBytes(large, MakeBmp(200, 400)));
+  ASSERT_TRUE(WriteBytes(deep + "\\wizard_small.bmp", MakeBmp(16, 16)));
+  ASSERT_TRUE(WriteBytes(deep + "\\notes.txt", "not a picture"));
+  LoadProject("WizardBitmapPath= " + large + "\r\n");
+
+  ASSERT_TRUE(ClickButton(page_, IDC_WINDOW_BITMAP_BROWSE));
+  HWND chooser = WaitForCaption("위자드 창 비트맵 찾아보기");
+  ASSERT_NE(chooser, nullptr) << DescribeWindows(GetCurrentProcessId());
+  HWND hook = TemplateDialog(chooser);
+  ASSERT_NE(hook, nullptr);
+  EXPECT_EQ(ControlText(hook, IDC_BITMAP_ADVICE),
+            "※ 가능하면 128X256, 8BPP(256색) 비트맵을 사용하세요.");
+  // The field's picture at once; its long path cut from the left.
+  std::string info = ControlText(hook, IDC_BITMAP_INFO);
+  EXPECT_EQ(info.substr(0, 4), "...\\") << info;
+  const std::string size = "wizard_large.bmp (200X400, 8BPP)";
+  ASSERT_GE(info.size(), size.size());
+  EXPECT_EQ(info.substr(info.size() - size.size()), size) << info;
+
+  // Larger than the area: its middle part, cut equally on both sides.
+  RECT area = PictureArea(hook);
+  int width = area.right - area.left, height = area.bottom - area.top;
+  ASSERT_LT(width, 200);
+  ASSERT_LT(height, 400);
+  RedrawWindow(hook, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  std::vector<uint32_t> shown = WindowPixels(hook, area);
+  int skipX = (200 - width) / 2, skipY = (400 - height) / 2;
+  int wrong = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      wrong += shown[size_t(y) * width + x] != PictureColour(skipX + x, skipY + y);
+  EXPECT_EQ(wrong, 0) << "of " << width * height << " pixels";
+
+  // A small picture: centred at its own size.
+  ASSERT_TRUE(SelectFile(chooser, "wizard_small"));
+  ASSERT_TRUE(WaitFor([&] {
+    return ControlText(hook, IDC_BITMAP_INFO).find("(16X16, 8BPP)") != std::string::npos;
+  }));
+  RedrawWindow(hook, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  shown = WindowPixels(hook, area);
+  int left = (width - 16) / 2, top = (height - 16) / 2;
+  wrong = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+      wrong += shown[size_t(top + y) * width + left + x] != PictureColour(x, y);
+  EXPECT_EQ(wrong, 0);
+  uint32_t around = shown[0];
+  EXPECT_EQ(shown[size_t(top) * width + left - 1], around) << "nothing beside the picture";
+  EXPECT_EQ(shown[size_t(top - 1) * width + left], around);
+
+  // All files, as a pattern typed for the name, then a text file: an empty
+  // area and an empty line.
+  SendMessageA(chooser, CDM_SETCONTROLTEXT, 0x47c, LPARAM("*.*"));  // cmb13
+  SendMessageA(chooser, CDM_SETCONTROLTEXT, 0x480, LPARAM("*.*"));  // edt1
+  PostMessageA(chooser, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitFor([&] { return SelectFile(chooser, "notes"); }));
+  ASSERT_TRUE(WaitFor([&] { return ControlText(hook, IDC_BITMAP_INFO).empty(); }));
+  RedrawWindow(hook, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  shown = WindowPixels(hook, area);
+  wrong = 0;
+  for (uint32_t pixel : shown) wrong += pixel != around;
+  EXPECT_EQ(wrong, 0) << "the area is empty";
+
+  // Choosing the small picture puts its path into the field.
+  ASSERT_TRUE(SelectFile(chooser, "wizard_small"));
+  PostMessageA(chooser, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitForCaptionGone("위자드 창 비트맵 찾아보기"));
+  EXPECT_TRUE(WaitFor(
+      [&] { return ControlText(page_, IDC_WINDOW_BITMAP) == deep + "\\wizard_small.bmp"; }));
+}
+
+// The look both windows are given: a gradient, a shadowed header and a
+// footer in their default fonts.
+const char* const kLook[][2] = {{"Header", "오피스 도구 2.1"},
+                                {"Shadow", "1"},
+                                {"Footer", "Copyright (주)카고메이커"},
+                                {"BackgroundColor1", "c04020"},
+                                {"BackgroundColor2", "102000"}};
+
+// The runtime's background window (class CGBG) of this process, made from
+// an install information file with the look, painted and held above the
+// bench; its first page never opens.
+class RuntimeBackground {
+ public:
+  explicit RuntimeBackground(const BenchFolder& folder) {
+    std::string info = folder.File("setup.inf");
+    for (const auto& key : kLook)
+      WritePrivateProfileStringA("Background", key[0], key[1], info.c_str());
+    WritePrivateProfileStringA(nullptr, nullptr, nullptr, info.c_str());
+    lstrcpyA(Session().files.installInfo, info.c_str());
+    SetWindowTitle("오피스 도구 2.1 설치");
+    window_ = CreateMainWindow(1);
+    if (!window_) return;
+    KillTimer(window_, 100);
+    SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  }
+  ~RuntimeBackground() {
+    if (window_) DestroyWindow(window_);
+    // Its end asks the thread's loop to end; this thread has none.
+    MSG quit;
+    while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+  }
+  HWND Window() const { return window_; }
+
+ private:
+  HWND window_ = nullptr;
+};
+
+RECT ClientOf(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  return client;
+}
+
+// The regions of a grid over two equal pictures whose pixels differ.
+std::vector<std::string> DifferingRegions(const std::vector<uint32_t>& a,
+                                          const std::vector<uint32_t>& b, int width, int height) {
+  const int kGrid = 4;
+  std::vector<std::string> differing;
+  for (int row = 0; row < kGrid; ++row) {
+    for (int column = 0; column < kGrid; ++column) {
+      int count = 0;
+      for (int y = row * height / kGrid; y < (row + 1) * height / kGrid; ++y)
+        for (int x = column * width / kGrid; x < (column + 1) * width / kGrid; ++x)
+          count += a[size_t(y) * width + x] != b[size_t(y) * width + x];
+      if (count)
+        differing.push_back("region " + std::to_string(row) + "," + std::to_string(column) + ": " +
+                            std::to_string(count) + " pixels");
+    }
+  }
+  return differing;
+}
+
+TEST_F(WindowPageTest, PreviewShowsThePixelsOfTheRuntimesBackgroundWindow) {
+  std::vector<uint32_t> runtime;
+  RECT runtimeClient = {};
+  {
+    RuntimeBackground background(folder_);
+    ASSERT_NE(background.Window(), nullptr);
+    runtimeClient = ClientOf(background.Window());
+    runtime = WindowPixels(background.Window(), runtimeClient);
+  }
+
+  std::string lines = "Background=1\r\n";
+  for (const auto& key : kLook) lines += std::string(key[0]) + "=" + key[1] + "\r\n";
+  LoadProject(lines);
+  bench_->SetGeneralField(IDC_TITLE, " \\오피스 도구 2.1\\ ");
+  bench_->SetGeneralField(IDC_LANGUAGE, "한글");
+  ASSERT_TRUE(ClickButton(page_, IDC_WINDOW_PREVIEW));
+  HWND preview = nullptr;
+  ASSERT_TRUE(
+      WaitFor([&] { return (preview = FindWindowA(ui::kPreviewClass, nullptr)) != nullptr; }));
+  EXPECT_EQ(WindowCaption(preview), "오피스 도구 2.1 설치");
+  EXPECT_TRUE(GetWindowLongA(preview, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  RECT window;
+  GetWindowRect(preview, &window);
+  EXPECT_EQ(window.left, 0);
+  EXPECT_EQ(window.top, 0);
+  EXPECT_EQ(window.right, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(window.bottom, GetSystemMetrics(SM_CYSCREEN));
+
+  RECT client = ClientOf(preview);
+  ASSERT_EQ(client.right, runtimeClient.right);
+  ASSERT_EQ(client.bottom, runtimeClient.bottom);
+  RedrawWindow(preview, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  std::vector<uint32_t> shown = WindowPixels(preview, client);
+  EXPECT_EQ(DifferingRegions(shown, runtime, client.right, client.bottom),
+            std::vector<std::string>{});
+  // The picture has all its parts: the gradient's ends, the header and its
+  // black shadow at the top left.
+  EXPECT_EQ(shown[5], 0xc04020u);
+  int black = 0;
+  for (int y = 16; y < 80; ++y)
+    for (int x = 20; x < 300; ++x) black += shown[size_t(y) * client.right + x] == 0;
+  EXPECT_GT(black, 20);
+
+  // A header typed but not saved shows at the next paint.
+  ASSERT_TRUE(TypeText(page_, IDC_WINDOW_HEADER, "새 머리글"));
+  RedrawWindow(preview, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  std::vector<uint32_t> retyped = WindowPixels(preview, client);
+  EXPECT_NE(DifferingRegions(retyped, runtime, client.right, client.bottom),
+            std::vector<std::string>{});
+
+  // Escape closes it; nothing was saved.
+  PostMessageA(preview, WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(preview); }));
+  EXPECT_EQ(SectionLines(Store(), kProject).front(), "Background=1");
+  EXPECT_EQ(Value(SectionLines(Store(), kProject), "Header"), "오피스 도구 2.1");
+}
+
+TEST_F(WindowPageTest, PreviewCaptionFollowsTheLanguage) {
+  LoadProject("Background=1\r\n");
+  bench_->SetGeneralField(IDC_TITLE, "Word Pro");
+  struct Case {
+    const char* language;
+    const char* caption;
+  } cases[] = {{"영어", "Installation of Word Pro"}, {"한글", "Word Pro 설치"}};
+  for (const Case& c : cases) {
+    bench_->SetGeneralField(IDC_LANGUAGE, c.language);
+    ASSERT_TRUE(ClickButton(page_, IDC_WINDOW_PREVIEW));
+    HWND preview = nullptr;
+    ASSERT_TRUE(
+        WaitFor([&] { return (preview = FindWindowA(ui::kPreviewClass, nullptr)) != nullptr; }));
+    EXPECT_EQ(WindowCaption(preview), c.caption);
+    PostMessageA(preview, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(preview); }));
+  }
+}
+
+}  // namespace
+}  // namespace cg::test
