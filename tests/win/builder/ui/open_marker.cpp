@@ -20,8 +20,13 @@ int main() {
   lstrcpynA(argument, *line == '"' ? line + 1 : line, sizeof argument);
   int length = lstrlenA(argument);
   if (length && argument[length - 1] == '"') argument[length - 1] = '\0';
-  FILE* out = fopen("C:\\cg_bench_opened.txt", "wb");
+  // Written beside it first, so the file is there only with its text.
+  FILE* out = fopen("C:\\cg_bench_opened.tmp", "wb");
   if (!out) return 1;
   fputs(argument, out);
-  return fclose(out) == 0 ? 0 : 1;
+  if (fclose(out) != 0) return 1;
+  return MoveFileExA("C:\\cg_bench_opened.tmp", "C:\\cg_bench_opened.txt",
+                     MOVEFILE_REPLACE_EXISTING)
+             ? 0
+             : 1;
 }
