@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include "builder/engine/default_wizard_bitmap.h"
+#include "builder/engine/default_wizard_bitmap.h"
 #include "builder/ui/resource_ids.h"
 #include "container/format.h"
 #include "wingui/application.h"
@@ -53,9 +55,16 @@ StartFault LoadBuildImages(ResourceBytes* runtime, ResourceBytes* wizardBitmap) 
   // Every package begins with exactly these bytes; another size would make
   // packages that no setup can read.
   if (runtime->size != kModuleSize) return StartFault::kRuntimeUnloadable;
-  return LockResourceBytes(CG_WIZARD_BITMAP_TYPE, IDR_WIZARD_BITMAP,
-                           StartFault::kWizardBitmapMissing, StartFault::kWizardBitmapUnloadable,
-                           wizardBitmap);
+  fault = LockResourceBytes(CG_WIZARD_BITMAP_TYPE, IDR_WIZARD_BITMAP,
+                            StartFault::kWizardBitmapMissing, StartFault::kWizardBitmapUnloadable,
+                            wizardBitmap);
+  if (fault != StartFault::kNone) return fault;
+  // The picture goes into packages unchanged; the setup runtime reads it as
+  // a bitmap file whose first two bytes are "CG".
+  if (wizardBitmap->size != kDefaultWizardBitmapSize || wizardBitmap->bytes[0] != 'C' ||
+      wizardBitmap->bytes[1] != 'G')
+    return StartFault::kWizardBitmapUnloadable;
+  return StartFault::kNone;
 }
 
 StartFault MakeImageLists(ImageLists* lists) {

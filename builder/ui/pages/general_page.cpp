@@ -1,11 +1,12 @@
 #include "builder/ui/pages/general_page.h"
 
 #include "builder/ui/frame/word_lists.h"
-#include "builder/ui/pages/general_fields.h"
+#include "builder/engine/build_texts.h"
 #include "builder/ui/pages/registry_folder_dialog.h"
 #include "builder/ui/resource_ids.h"
 #include "builder/ui/window_messages.h"
 #include "settings/record_limits.h"
+#include "settings/project_keys.h"
 #include "settings/project_settings.h"
 #include "settings/schema.h"
 #include "settings/volume_size.h"
@@ -37,8 +38,8 @@ bool GeneralPage::OnInitDialog() {
   FillWordList(Item(IDC_INSTALL_FOLDER), WordPicker::kDefInstallFolder);
   wingui::ComboBox list;
   list.Attach(Item(IDC_LANGUAGE));
-  list.AddString(kLanguageKorean);
-  list.AddString(kLanguageEnglish);
+  list.AddString(kWordKorean);
+  list.AddString(kWordEnglish);
   list.Attach(Item(IDC_VOLUME_SIZE));
   for (const char* choice :
        {kVolumeChoice12M, kVolumeChoice144M, kVolumeChoice288M, kVolumeChoiceSingle})
@@ -50,19 +51,20 @@ void GeneralPage::Load(const ProjectSection& section) {
   ProjectSettings settings;
   if (section.projectId[0]) settings.LoadPage(kGeneralPage, section.projectId, section.storePath);
   // Putting text into the two output fields clears their modified marks.
-  SetDlgItemTextA(Handle(), IDC_TITLE, settings.Text("Title").c_str());
-  SetDlgItemTextA(Handle(), IDC_SOURCE_FOLDER, settings.Text("SourceFolder").c_str());
-  SetDlgItemTextA(Handle(), IDC_INSTALL_FOLDER, settings.Text("DefInstallFolder").c_str());
+  SetDlgItemTextA(Handle(), IDC_TITLE, settings.Text(kKeyTitle).c_str());
+  SetDlgItemTextA(Handle(), IDC_SOURCE_FOLDER, settings.Text(kKeySourceFolder).c_str());
+  SetDlgItemTextA(Handle(), IDC_INSTALL_FOLDER, settings.Text(kKeyDefInstallFolder).c_str());
   CheckDlgButton(Handle(), IDC_FORCE_INSTALL_FOLDER,
-                 settings.Number("ForceInstallFolder") ? BST_CHECKED : BST_UNCHECKED);
-  SetDlgItemTextA(Handle(), IDC_OUTPUT_FOLDER, settings.Text("OutputFolder").c_str());
-  SetDlgItemTextA(Handle(), IDC_FILE_NAME, settings.Text("OutputFilename").c_str());
-  SendDlgItemMessageA(Handle(), IDC_LANGUAGE, CB_SETCURSEL, settings.Number("Language") == 1, 0);
-  SetDlgItemTextA(Handle(), IDC_VOLUME_SIZE, settings.Text("VolumeSize").c_str());
-  CheckDlgButton(Handle(), IDC_CONFIRM_OVERWRITE,
-                 settings.Number("ConfirmOverwriteSourceFolderFile") ? BST_CHECKED : BST_UNCHECKED);
+                 settings.Number(kKeyForceInstallFolder) ? BST_CHECKED : BST_UNCHECKED);
+  SetDlgItemTextA(Handle(), IDC_OUTPUT_FOLDER, settings.Text(kKeyOutputFolder).c_str());
+  SetDlgItemTextA(Handle(), IDC_FILE_NAME, settings.Text(kKeyOutputFilename).c_str());
+  SendDlgItemMessageA(Handle(), IDC_LANGUAGE, CB_SETCURSEL, settings.Number(kKeyLanguage) == 1, 0);
+  SetDlgItemTextA(Handle(), IDC_VOLUME_SIZE, settings.Text(kKeyVolumeSize).c_str());
+  CheckDlgButton(
+      Handle(), IDC_CONFIRM_OVERWRITE,
+      settings.Number(kKeyConfirmOverwriteSourceFolderFile) ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(Handle(), IDC_NEED_RESTART,
-                 settings.Number("NeedRestart") ? BST_CHECKED : BST_UNCHECKED);
+                 settings.Number(kKeyNeedRestart) ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void GeneralPage::Save(const ProjectSection& section) {
@@ -70,16 +72,16 @@ void GeneralPage::Save(const ProjectSection& section) {
   auto text = [this](int id) { return wingui::WindowText(Item(id)); };
   auto checked = [this](int id) { return IsDlgButtonChecked(Handle(), id) == BST_CHECKED; };
   ProjectSettings settings;
-  settings.SetText("Title", text(IDC_TITLE));
-  settings.SetText("SourceFolder", text(IDC_SOURCE_FOLDER));
-  settings.SetText("DefInstallFolder", text(IDC_INSTALL_FOLDER));
-  settings.SetNumber("ForceInstallFolder", checked(IDC_FORCE_INSTALL_FOLDER));
-  settings.SetText("OutputFolder", text(IDC_OUTPUT_FOLDER));
-  settings.SetText("OutputFilename", text(IDC_FILE_NAME));
-  settings.SetNumber("Language", text(IDC_LANGUAGE) == kLanguageEnglish ? 1 : 0);
-  settings.SetText("VolumeSize", text(IDC_VOLUME_SIZE));
-  settings.SetNumber("ConfirmOverwriteSourceFolderFile", checked(IDC_CONFIRM_OVERWRITE));
-  settings.SetNumber("NeedRestart", checked(IDC_NEED_RESTART));
+  settings.SetText(kKeyTitle, text(IDC_TITLE));
+  settings.SetText(kKeySourceFolder, text(IDC_SOURCE_FOLDER));
+  settings.SetText(kKeyDefInstallFolder, text(IDC_INSTALL_FOLDER));
+  settings.SetNumber(kKeyForceInstallFolder, checked(IDC_FORCE_INSTALL_FOLDER));
+  settings.SetText(kKeyOutputFolder, text(IDC_OUTPUT_FOLDER));
+  settings.SetText(kKeyOutputFilename, text(IDC_FILE_NAME));
+  settings.SetNumber(kKeyLanguage, text(IDC_LANGUAGE) == kWordEnglish ? 1 : 0);
+  settings.SetText(kKeyVolumeSize, text(IDC_VOLUME_SIZE));
+  settings.SetNumber(kKeyConfirmOverwriteSourceFolderFile, checked(IDC_CONFIRM_OVERWRITE));
+  settings.SetNumber(kKeyNeedRestart, checked(IDC_NEED_RESTART));
   settings.SavePage(kGeneralPage, section.projectId, section.storePath);
 }
 

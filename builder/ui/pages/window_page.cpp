@@ -4,7 +4,7 @@
 
 #include "builder/ui/frame/choose_file.h"
 #include "builder/ui/pages/bitmap_chooser.h"
-#include "builder/ui/pages/general_fields.h"
+#include "builder/engine/build_texts.h"
 #include "builder/ui/resource_ids.h"
 #include "settings/project_keys.h"
 #include "settings/project_settings.h"
@@ -233,7 +233,7 @@ void WindowPage::CurrentLook(BackgroundLook* look) const {
 void WindowPage::OpenPreview() {
   std::string caption =
       InstallationCaption(Host().ReadPageField(kGeneralPage, IDC_TITLE),
-                          Host().ReadPageField(kGeneralPage, IDC_LANGUAGE) == kLanguageKorean);
+                          Host().ReadPageField(kGeneralPage, IDC_LANGUAGE) == kWordKorean);
   if (!previewClass_ || !OpenBackgroundPreview(Handle(), caption, *this))
     wingui::MessageBoxText(Host().OwnerWindow(), "배경창을 만들 수 없습니다.", "배경창 미리보기",
                            MB_ICONWARNING);

@@ -11,7 +11,7 @@ written files are kept in the tree, so the build needs no Python.
   registry_bin.ico   1185  registry item, binary value
   ini_item.ico       1182  INI item
   tab_images.bmp     1181  nine tab images of 18 x 16, magenta is transparent
-  about.bmp          105   the about box's picture, 48 x 48
+  about.bmp          105   the about box's picture, 48 x 48, 8 bits
   hand.cur           103   a pointing hand, hot spot at the finger tip
 """
 import struct
@@ -400,6 +400,27 @@ def write_bitmap(path, rows, background):
         f.write(head + info + bytes(pixels))
 
 
+def write_palette_bitmap(path, rows, background):
+    """An 8-bit bottom-up bitmap file with a colour table of the colours used;
+    '.' takes the background colour, first in the table, so the about box
+    can have the system map it to the dialog's colour."""
+    height, width = len(rows), len(rows[0])
+    table = [background] + sorted({COLOURS[c] for row in rows for c in row if c != '.'})
+    index = {colour: i for i, colour in enumerate(table)}
+    stride = (width + 3) // 4 * 4
+    pixels = bytearray()
+    for row in reversed(rows):
+        line = bytes(index[background if c == '.' else COLOURS[c]] for c in row)
+        pixels += line + b'\0' * (stride - len(line))
+    colours = b''.join(struct.pack('<BBBB', b, g, r, 0) for (r, g, b) in table)
+    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 8, 0, len(pixels), 2835, 2835,
+                       len(table), 0)
+    offset = 14 + len(info) + len(colours)
+    head = struct.pack('<2sIHHI', b'BM', offset + len(pixels), 0, 0, offset)
+    with open(path, 'wb') as f:
+        f.write(head + info + colours + bytes(pixels))
+
+
 def write_cursor(path, rows, hot_spot):
     """A monochrome cursor: white, black and transparent pixels."""
     size = len(rows)
@@ -434,8 +455,8 @@ def main():
         check('tab %d' % i, rows, 18, 16)
     strip = [''.join(TABS[i][y] for i in range(len(TABS))) for y in range(16)]
     write_bitmap('tab_images.bmp', strip, MAGENTA)
-    about = crate(48)
-    write_bitmap('about.bmp', about, (192, 192, 192))
+    # Light grey, which the about box maps to the colour of its face.
+    write_palette_bitmap('about.bmp', crate(48), (192, 192, 192))
     check('hand', HAND, 32, 32)
     write_cursor('hand.cur', HAND, HAND_HOT_SPOT)
 

@@ -19,12 +19,21 @@ class AboutBox : public wingui::Dialog {
     char target[260] = "";
     LoadStringA(wingui::Application::Instance(), IDS_ABOUT_LINK_TARGET, target, sizeof target);
     SetHyperlinkTarget(Item(IDC_ABOUT_LINK), target);
+    // The picture's light grey becomes the colour of the box's face.
+    picture_ = LoadImageA(wingui::Application::Instance(), MAKEINTRESOURCEA(IDB_ABOUT),
+                          IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS);
+    SendDlgItemMessageA(Handle(), IDC_ABOUT_PICTURE, STM_SETIMAGE, IMAGE_BITMAP,
+                        reinterpret_cast<LPARAM>(picture_));
     host_.CentreOnMainWindow(Handle());
     return true;
+  }
+  void OnDestroy() override {
+    if (picture_) DeleteObject(picture_);
   }
 
  private:
   PageHost& host_;
+  HANDLE picture_ = nullptr;
 };
 
 }  // namespace

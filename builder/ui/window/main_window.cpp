@@ -262,7 +262,11 @@ bool MainWindow::OnCommand(int id, int code, HWND control) {
       if (code == BN_CLICKED && active) DeleteProject();
       return true;
     case IDC_BUILD:
-      if (code == BN_CLICKED && active) build_.Run(*this);
+      if (code == BN_CLICKED && active && !building_) {
+        building_ = true;
+        build_.Run(*this);
+        building_ = false;
+      }
       return true;
     default:
       return Dialog::OnCommand(id, code, control);
@@ -336,6 +340,7 @@ void MainWindow::MakeFolderProject(const std::string& text) {
 }
 
 void MainWindow::OnClose() {
+  if (building_) return;
   SavePoint();
   for (auto& page : pages_) page.reset();
   pages_.clear();

@@ -81,6 +81,8 @@ class MainWindow : public wingui::Dialog, public PageHost, public ProjectPages, 
   ScreenRect rectangle_;
   long screenWidth_ = 0, screenHeight_ = 0;
   bool installFolderEdited_ = false;
+  // While a build runs, the window stays: its pages are the build's fields.
+  bool building_ = false;
   HICON icon_ = nullptr;
 };
 

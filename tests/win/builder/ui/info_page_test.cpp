@@ -12,7 +12,9 @@
 
 #include "builder/ui/pages/info_page.h"
 #include "builder/ui/resource_ids.h"
-#include "tests/e2e/wizard_driver/wizard_driver.h"
+#include "tests/support/win32/wizard_driver.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/win32/text_files.h"
 #include "tests/win/builder/ui/page_bench.h"
 
 namespace cg::test {
@@ -46,9 +48,9 @@ bool TypeIntoEditor(HWND editor, const std::string& text) {
 }
 
 // No file of the bench folder's beginning with the temporary prefix.
-bool NoTemporaryLeft(const BenchFolder& folder) {
+bool NoTemporaryLeft(const ScratchFolder& folder) {
   WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA(folder.File("_cg*").c_str(), &found);
+  HANDLE search = FindFirstFileA(folder.Child("_cg*").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return true;
   FindClose(search);
   return false;
@@ -70,21 +72,21 @@ class InfoPageTest : public ::testing::Test {
     DeleteFileA(kOpenedMarker);
   }
 
-  std::string Store() const { return folder_.File("CargoMkr.prj"); }
+  std::string Store() const { return folder_.Child("CargoMkr.prj"); }
   // Loads a project whose section holds lines.
   void LoadProject(const std::string& lines) {
-    ASSERT_TRUE(WriteBytes(Store(), "[Project1]\r\n" + lines));
+    ASSERT_TRUE(WriteTextFile(Store(), "[Project1]\r\n" + lines));
     bench_->Load(Store(), kProject);
   }
   // Presses a button of the page and waits for the box it shows.
-  MessageBoxSeen PressForBox(int button) {
-    MessageBoxSeen seen;
+  SeenBox PressForBox(int button) {
+    SeenBox seen;
     EXPECT_TRUE(ClickButton(page_, button)) << button;
     EXPECT_TRUE(WaitForBox(bench_->Self(), &seen)) << "no box after " << button;
     return seen;
   }
   // Answers a box and waits for it to go.
-  void Answer(const MessageBoxSeen& box, int answer) {
+  void Answer(const SeenBox& box, int answer) {
     ASSERT_TRUE(AnswerBox(box.window, answer));
     ASSERT_TRUE(WaitForBoxClosed(box.window));
   }
@@ -94,12 +96,12 @@ class InfoPageTest : public ::testing::Test {
     return WaitForCaption(caption);
   }
   bool NothingOpensWithin(DWORD ms) {
-    MessageBoxSeen seen;
+    SeenBox seen;
     Sleep(ms);
     return FindPage(GetCurrentProcessId()) == nullptr && !WaitForBox(bench_->Self(), &seen, 0);
   }
 
-  BenchFolder folder_{"info_page"};
+  ScratchFolder folder_{"정보 페이지"};
   std::unique_ptr<PageBench> bench_;
   HWND page_ = nullptr;
 };
@@ -141,8 +143,8 @@ TEST_F(InfoPageTest, SwitchesEnableTheirGroupsAndKeysAreSavedInOrder) {
 }
 
 TEST_F(InfoPageTest, RelativePathOpensTheSourceFolderFileAndSavingGivesTheFullPath) {
-  std::string file = folder_.File("license.txt");
-  ASSERT_TRUE(WriteBytes(file, "first line\r\nsecond line\r\n"));
+  std::string file = folder_.Child("license.txt");
+  ASSERT_TRUE(WriteTextFile(file, "first line\r\nsecond line\r\n"));
   LoadProject("LicenseInfo=1\r\nLicenseInfoPath=  license.txt\r\n");
   HWND editor = OpenEditor(IDC_INFO_LICENSE_EDIT, "라이센스 정보화일 편집 - " + file);
   ASSERT_NE(editor, nullptr) << DescribeWindows(GetCurrentProcessId());
@@ -153,7 +155,7 @@ TEST_F(InfoPageTest, RelativePathOpensTheSourceFolderFileAndSavingGivesTheFullPa
   ASSERT_TRUE(WaitFor([&] { return ControlEnabled(editor, IDC_EDITOR_SAVE); }));
   ASSERT_TRUE(ClickButton(editor, IDC_EDITOR_SAVE));
   ASSERT_TRUE(WaitFor([&] { return !ControlEnabled(editor, IDC_EDITOR_SAVE); }));
-  EXPECT_EQ(ReadBytes(file), "changed\r\n");
+  EXPECT_EQ(ReadTextFile(file), "changed\r\n");
   EXPECT_EQ(ControlText(page_, IDC_INFO_LICENSE_FILE), file);
   EXPECT_EQ(WindowCaption(editor), "라이센스 정보화일 편집 - " + file);
   EXPECT_TRUE(NoTemporaryLeft(folder_)) << "nothing is left beside the file";
@@ -166,18 +168,18 @@ TEST_F(InfoPageTest, RelativePathOpensTheSourceFolderFileAndSavingGivesTheFullPa
 TEST_F(InfoPageTest, TextsUpTo65535BytesOpenLargerOnesAreRefused) {
   std::string largest(65535, 'a');
   for (size_t i = 80; i < largest.size(); i += 81) largest[i] = '\n';
-  ASSERT_TRUE(WriteBytes(folder_.File("largest.txt"), largest));
-  ASSERT_TRUE(WriteBytes(folder_.File("larger.txt"), largest + "b"));
+  ASSERT_TRUE(WriteTextFile(folder_.Child("largest.txt"), largest));
+  ASSERT_TRUE(WriteTextFile(folder_.Child("larger.txt"), largest + "b"));
   LoadProject("PreInfo=1\r\nPreInfoPath=largest.txt\r\n");
   HWND editor = OpenEditor(IDC_INFO_PRE_INFO_EDIT,
-                           "설치 전 보일 정보화일 편집 - " + folder_.File("largest.txt"));
+                           "설치 전 보일 정보화일 편집 - " + folder_.Child("largest.txt"));
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(SendMessageA(GetDlgItem(editor, IDC_EDITOR_TEXT), WM_GETTEXTLENGTH, 0, 0), 65535);
   ASSERT_TRUE(ClickButton(editor, IDC_EDITOR_CLOSE));
   ASSERT_TRUE(WaitForBoxClosed(editor));
 
   ASSERT_TRUE(TypeText(page_, IDC_INFO_PRE_INFO_FILE, "larger.txt"));
-  MessageBoxSeen box = PressForBox(IDC_INFO_PRE_INFO_EDIT);
+  SeenBox box = PressForBox(IDC_INFO_PRE_INFO_EDIT);
   EXPECT_EQ(box.text, "화일이 너무 큽니다.");
   EXPECT_EQ(box.caption, "설치 전 보일 정보화일 편집");
   Answer(box, IDOK);
@@ -187,7 +189,7 @@ TEST_F(InfoPageTest, TextsUpTo65535BytesOpenLargerOnesAreRefused) {
 
 TEST_F(InfoPageTest, UnnamedTextIsProposedAsUnnamedAndStoredWithTxt) {
   LoadProject("LicenseInfo=1\r\nLicenseInfoPath=\r\n");
-  MessageBoxSeen box = PressForBox(IDC_INFO_LICENSE_EDIT);
+  SeenBox box = PressForBox(IDC_INFO_LICENSE_EDIT);
   EXPECT_EQ(box.text, "아직 화일을 지정하지 않았습니다.\n\n지금 새 화일을 작성하시겠습니까?");
   EXPECT_EQ(box.caption, "라이센스 정보화일 편집");
   Answer(box, IDYES);
@@ -206,16 +208,16 @@ TEST_F(InfoPageTest, UnnamedTextIsProposedAsUnnamedAndStoredWithTxt) {
   PostMessageA(save, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(WaitForCaptionGone("라이센스 정보화일 저장하기"));
 
-  std::string stored = folder_.File("이름 없음.txt");
+  std::string stored = folder_.Child("이름 없음.txt");
   ASSERT_TRUE(WaitFor([&] { return FileThere(stored); }));
-  EXPECT_EQ(ReadBytes(stored), "사용 허가 조건");
+  EXPECT_EQ(ReadTextFile(stored), "사용 허가 조건");
   ASSERT_TRUE(WaitFor([&] { return ControlText(page_, IDC_INFO_LICENSE_FILE) == stored; }));
   EXPECT_EQ(WindowCaption(editor), "라이센스 정보화일 편집 - " + stored);
 }
 
 TEST_F(InfoPageTest, ClosingWithChangesAsksAndEachAnswerDoesWhatItSays) {
-  std::string file = folder_.File("pre.txt");
-  ASSERT_TRUE(WriteBytes(file, "kept"));
+  std::string file = folder_.Child("pre.txt");
+  ASSERT_TRUE(WriteTextFile(file, "kept"));
   LoadProject("PreInfo=1\r\nPreInfoPath=" + file + "\r\n");
   const std::string caption = "설치 전 보일 정보화일 편집 - " + file;
 
@@ -224,13 +226,13 @@ TEST_F(InfoPageTest, ClosingWithChangesAsksAndEachAnswerDoesWhatItSays) {
   ASSERT_NE(editor, nullptr);
   ASSERT_TRUE(TypeIntoEditor(editor, "thrown away"));
   ASSERT_TRUE(ClickButton(editor, IDC_EDITOR_CLOSE));
-  MessageBoxSeen box;
+  SeenBox box;
   ASSERT_TRUE(WaitForBox(bench_->Self(), &box));
   EXPECT_EQ(box.text, "화일을 저장하시겠습니까?");
   EXPECT_EQ(box.caption, "설치 전 보일 정보화일 편집");
   Answer(box, IDNO);
   EXPECT_TRUE(WaitForBoxClosed(editor));
-  EXPECT_EQ(ReadBytes(file), "kept");
+  EXPECT_EQ(ReadTextFile(file), "kept");
 
   // Yes, then cancelling the save dialog: the editor stays with its text.
   editor = OpenEditor(IDC_INFO_PRE_INFO_EDIT, caption);
@@ -256,19 +258,19 @@ TEST_F(InfoPageTest, ClosingWithChangesAsksAndEachAnswerDoesWhatItSays) {
   Answer(box, IDYES);
   save = WaitForCaption("설치 전 보일 정보화일 저장하기");
   ASSERT_NE(save, nullptr);
-  std::string other = folder_.File("other.txt");
+  std::string other = folder_.Child("other.txt");
   SendMessageA(save, CDM_SETCONTROLTEXT, 0x480, LPARAM(other.c_str()));  // edt1
   SendMessageA(save, CDM_SETCONTROLTEXT, 0x47c, LPARAM(other.c_str()));  // cmb13
   PostMessageA(save, WM_COMMAND, IDOK, 0);
   EXPECT_TRUE(WaitForBoxClosed(editor));
-  EXPECT_EQ(ReadBytes(other), "saved at last");
-  EXPECT_EQ(ReadBytes(file), "kept");
+  EXPECT_EQ(ReadTextFile(other), "saved at last");
+  EXPECT_EQ(ReadTextFile(file), "kept");
   EXPECT_EQ(ControlText(page_, IDC_INFO_PRE_INFO_FILE), other);
 }
 
 TEST_F(InfoPageTest, FailedWritesKeepTheEditorTheTextAndTheOldFile) {
-  std::string file = folder_.File("held.txt");
-  ASSERT_TRUE(WriteBytes(file, "old"));
+  std::string file = folder_.Child("held.txt");
+  ASSERT_TRUE(WriteTextFile(file, "old"));
   LoadProject("LicenseInfo=1\r\nLicenseInfoPath=" + file + "\r\n");
   HWND editor = OpenEditor(IDC_INFO_LICENSE_EDIT, "라이센스 정보화일 편집 - " + file);
   ASSERT_NE(editor, nullptr);
@@ -292,7 +294,7 @@ TEST_F(InfoPageTest, FailedWritesKeepTheEditorTheTextAndTheOldFile) {
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE) << c.name;
     ASSERT_TRUE(ClickButton(editor, IDC_EDITOR_SAVE)) << c.name;
-    MessageBoxSeen box;
+    SeenBox box;
     EXPECT_TRUE(WaitForBox(bench_->Self(), &box)) << c.name;
     EXPECT_EQ(box.text, c.text) << c.name;
     EXPECT_EQ(box.caption, "라이센스 정보화일 저장") << c.name;
@@ -301,18 +303,18 @@ TEST_F(InfoPageTest, FailedWritesKeepTheEditorTheTextAndTheOldFile) {
     EXPECT_TRUE(IsWindowVisible(editor)) << c.name;
     EXPECT_EQ(ControlText(editor, IDC_EDITOR_TEXT), "new") << c.name;
     EXPECT_TRUE(ControlEnabled(editor, IDC_EDITOR_SAVE)) << c.name << ": still modified";
-    EXPECT_EQ(ReadBytes(file), "old") << c.name;
+    EXPECT_EQ(ReadTextFile(file), "old") << c.name;
     EXPECT_TRUE(NoTemporaryLeft(folder_)) << c.name;
   }
 }
 
 TEST_F(InfoPageTest, ButtonsWaitWhileAnEditorIsOpen) {
-  ASSERT_TRUE(WriteBytes(folder_.File("a.txt"), "a"));
+  ASSERT_TRUE(WriteTextFile(folder_.Child("a.txt"), "a"));
   LoadProject(
       "LicenseInfo=1\r\nLicenseInfoPath=a.txt\r\nPreInfo=1\r\nPreInfoPath=a.txt\r\n"
       "PostInfo=1\r\nPostInfoPath=a.txt\r\n");
   HWND editor =
-      OpenEditor(IDC_INFO_LICENSE_EDIT, "라이센스 정보화일 편집 - " + folder_.File("a.txt"));
+      OpenEditor(IDC_INFO_LICENSE_EDIT, "라이센스 정보화일 편집 - " + folder_.Child("a.txt"));
   ASSERT_NE(editor, nullptr);
   const int buttons[] = {IDC_INFO_LICENSE_BROWSE,   IDC_INFO_LICENSE_EDIT,
                          IDC_INFO_PRE_INFO_BROWSE,  IDC_INFO_PRE_INFO_EDIT,
@@ -323,7 +325,7 @@ TEST_F(InfoPageTest, ButtonsWaitWhileAnEditorIsOpen) {
     PostMessageA(page_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(GetDlgItem(page_, id)));
   }
   Sleep(300);
-  MessageBoxSeen box;
+  SeenBox box;
   EXPECT_FALSE(WaitForBox(bench_->Self(), &box, 0));
   EXPECT_EQ(FindPage(GetCurrentProcessId()), editor) << "no second editor, no chooser";
   // The switches still work, and turning a group on again keeps its buttons
@@ -376,7 +378,7 @@ TEST_F(InfoPageTest, WebAddressOpensTheBrowserNeverTheEditor) {
   LoadProject("PostInfo=1\r\nPostInfoPath= HTTP://www.example.org/도움말 \r\n");
   ASSERT_TRUE(ClickButton(page_, IDC_INFO_POST_INFO_EDIT));
   ASSERT_TRUE(WaitFor([] { return FileThere(kOpenedMarker); }, 20000)) << "the browser ran";
-  EXPECT_EQ(ReadBytes(kOpenedMarker), "HTTP://www.example.org/도움말");
+  EXPECT_EQ(ReadTextFile(kOpenedMarker), "HTTP://www.example.org/도움말");
   EXPECT_TRUE(NothingOpensWithin(300));
 
   // Browsing for a file starts in the source folder, not at the address.
@@ -392,18 +394,18 @@ TEST_F(InfoPageTest, WebAddressOpensTheBrowserNeverTheEditor) {
 
 TEST_F(InfoPageTest, DocumentOpensInItsProgramOrElseTheEditorIsOffered) {
   Openers openers;
-  std::string known = folder_.File("manual.cgbenchdoc");
-  std::string unknown = folder_.File("manual.cgnoprogram");
-  ASSERT_TRUE(WriteBytes(known, "doc"));
-  ASSERT_TRUE(WriteBytes(unknown, "doc"));
+  std::string known = folder_.Child("manual.cgbenchdoc");
+  std::string unknown = folder_.Child("manual.cgnoprogram");
+  ASSERT_TRUE(WriteTextFile(known, "doc"));
+  ASSERT_TRUE(WriteTextFile(unknown, "doc"));
   LoadProject("PostInfo=1\r\nPostInfoPath=manual.cgbenchdoc\r\n");
   ASSERT_TRUE(ClickButton(page_, IDC_INFO_POST_INFO_EDIT));
   ASSERT_TRUE(WaitFor([] { return FileThere(kOpenedMarker); }, 20000));
-  EXPECT_EQ(ReadBytes(kOpenedMarker), known);
+  EXPECT_EQ(ReadTextFile(kOpenedMarker), known);
   EXPECT_TRUE(NothingOpensWithin(300));
 
   ASSERT_TRUE(TypeText(page_, IDC_INFO_POST_INFO_FILE, "manual.cgnoprogram"));
-  MessageBoxSeen box = PressForBox(IDC_INFO_POST_INFO_EDIT);
+  SeenBox box = PressForBox(IDC_INFO_POST_INFO_EDIT);
   EXPECT_EQ(box.text,
             "화일과 연결된 프로그램이 없거나, 실행하려는 중 오류가 발생했습니다.\n\n"
             "내장 편집기로 편집하시겠습니까?");
@@ -416,7 +418,7 @@ TEST_F(InfoPageTest, DocumentOpensInItsProgramOrElseTheEditorIsOffered) {
 
 TEST_F(InfoPageTest, MissingFileOffersANewText) {
   LoadProject("PostInfo=1\r\nPostInfoPath=gone.txt\r\n");
-  MessageBoxSeen box = PressForBox(IDC_INFO_POST_INFO_EDIT);
+  SeenBox box = PressForBox(IDC_INFO_POST_INFO_EDIT);
   EXPECT_EQ(box.text, "화일을 찾을 수 없습니다.\n\n지금 새 화일을 텍스트 화일로 작성하시겠습니까?");
   Answer(box, IDNO);
   EXPECT_TRUE(NothingOpensWithin(300));

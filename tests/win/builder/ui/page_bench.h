@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "builder/ui/frame/page.h"
-#include "tests/e2e/runtime/process_driver.h"
+#include "tests/support/win32/process_driver.h"
 
 namespace cg::test {
 
@@ -62,21 +62,6 @@ class PageBench : public ui::PageHost {
   std::thread thread_;
 };
 
-// A scratch folder of the test's own under the prefix's C:\, made empty and
-// removed with everything in it at the end.
-class BenchFolder {
- public:
-  explicit BenchFolder(const std::string& name);
-  ~BenchFolder();
-  const std::string& Path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "\\" + name; }
-
- private:
-  std::string path_;
-};
-
-std::string ReadBytes(const std::string& path);
-bool WriteBytes(const std::string& path, const std::string& bytes);
 bool FileThere(const std::string& path);
 // The store section's lines "key=value" in file order.
 std::vector<std::string> SectionLines(const std::string& store, const std::string& section);

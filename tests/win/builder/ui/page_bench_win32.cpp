@@ -1,11 +1,11 @@
 #include "tests/win/builder/ui/page_bench.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "builder/ui/resource_ids.h"
 #include "builder/ui/window_messages.h"
 #include "settings/schema.h"
+#include "tests/support/win32/text_files.h"
 #include "wingui/application.h"
 
 namespace cg::test {
@@ -20,25 +20,6 @@ LRESULT CALLBACK MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     return 0;
   }
   return DefWindowProcA(window, message, wParam, lParam);
-}
-
-void RemoveTree(const std::string& path) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((path + "\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      std::string name = found.cFileName;
-      if (name == "." || name == "..") continue;
-      std::string child = path + "\\" + name;
-      SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        RemoveTree(child);
-      else
-        DeleteFileA(child.c_str());
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryA(path.c_str());
 }
 
 // Under Xvfb no window manager answers Wine's map and unmap requests; a
@@ -145,26 +126,6 @@ void PageBench::Save(const std::string& store, const std::string& projectId) {
   WritePrivateProfileStringA(nullptr, nullptr, nullptr, store.c_str());
 }
 
-BenchFolder::BenchFolder(const std::string& name) : path_("C:\\cg_bench_" + name) {
-  RemoveTree(path_);
-  CreateDirectoryA(path_.c_str(), nullptr);
-}
-
-BenchFolder::~BenchFolder() { RemoveTree(path_); }
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-bool WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  return bool(out.flush());
-}
-
 bool FileThere(const std::string& path) {
   DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -172,7 +133,7 @@ bool FileThere(const std::string& path) {
 
 std::vector<std::string> SectionLines(const std::string& store, const std::string& section) {
   // Read from the bytes: the profile functions would trim the values.
-  std::istringstream in(ReadBytes(store));
+  std::istringstream in(ReadTextFile(store));
   std::vector<std::string> lines;
   bool inside = false;
   for (std::string line; std::getline(in, line);) {

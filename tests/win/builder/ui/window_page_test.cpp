@@ -20,7 +20,9 @@
 #include "runtime/session/run_state.h"
 #include "runtime/start/main_window.h"
 #include "settings/font_record.h"
-#include "tests/e2e/wizard_driver/wizard_driver.h"
+#include "tests/support/win32/wizard_driver.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/win32/text_files.h"
 #include "tests/win/builder/ui/page_bench.h"
 
 namespace cg::test {
@@ -56,9 +58,9 @@ class WindowPageTest : public ::testing::Test {
   }
   void TearDown() override { bench_.reset(); }
 
-  std::string Store() const { return folder_.File("CargoMkr.prj"); }
+  std::string Store() const { return folder_.Child("CargoMkr.prj"); }
   void LoadProject(const std::string& lines) {
-    ASSERT_TRUE(WriteBytes(Store(), "[Project1]\r\n" + lines));
+    ASSERT_TRUE(WriteTextFile(Store(), "[Project1]\r\n" + lines));
     bench_->Load(Store(), kProject);
   }
   // Saved into a section of its own, so the keys stand in the order written.
@@ -78,7 +80,7 @@ class WindowPageTest : public ::testing::Test {
     return WaitForPage(bench_->Self(), 10000, previous);
   }
 
-  BenchFolder folder_{"window_page"};
+  ScratchFolder folder_{"창 페이지"};
   std::unique_ptr<PageBench> bench_;
   HWND page_ = nullptr;
 };
@@ -280,9 +282,9 @@ TEST_F(WindowPageTest, PictureChooserPreviewsTheBitmapAsTheWizardDrawsIt) {
   CreateDirectoryA((folder_.Path() + "\\위자드 그림 모음").c_str(), nullptr);
   CreateDirectoryA(deep.c_str(), nullptr);
   std::string large = deep + "\\wizard_large.bmp";
-  ASSERT_TRUE(WriteBytes(large, MakeBmp(200, 400)));
-  ASSERT_TRUE(WriteBytes(deep + "\\wizard_small.bmp", MakeBmp(16, 16)));
-  ASSERT_TRUE(WriteBytes(deep + "\\notes.txt", "not a picture"));
+  ASSERT_TRUE(WriteTextFile(large, MakeBmp(200, 400)));
+  ASSERT_TRUE(WriteTextFile(deep + "\\wizard_small.bmp", MakeBmp(16, 16)));
+  ASSERT_TRUE(WriteTextFile(deep + "\\notes.txt", "not a picture"));
   LoadProject("WizardBitmapPath= " + large + "\r\n");
 
   ASSERT_TRUE(ClickButton(page_, IDC_WINDOW_BITMAP_BROWSE));
@@ -364,8 +366,8 @@ const char* const kLook[][2] = {{"Header", "오피스 도구 2.1"},
 // bench; its first page never opens.
 class RuntimeBackground {
  public:
-  explicit RuntimeBackground(const BenchFolder& folder) {
-    std::string info = folder.File("setup.inf");
+  explicit RuntimeBackground(const ScratchFolder& folder) {
+    std::string info = folder.Child("setup.inf");
     for (const auto& key : kLook)
       WritePrivateProfileStringA("Background", key[0], key[1], info.c_str());
     WritePrivateProfileStringA(nullptr, nullptr, nullptr, info.c_str());
