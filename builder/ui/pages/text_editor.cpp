@@ -70,6 +70,7 @@ bool TextEditor::Open() {
   host_.CentreOnMainWindow(Handle());
   ShowWindow(Handle(), SW_SHOW);
   FocusText();
+  SendDlgItemMessageA(Handle(), IDC_EDITOR_TEXT, EM_SETSEL, 0, 0);
   return true;
 }
 
@@ -203,7 +204,9 @@ void TextEditor::SetModified(bool on) {
 }
 
 void TextEditor::FocusText() {
-  if (Handle()) SendMessageA(Handle(), WM_NEXTDLGCTL, WPARAM(Item(IDC_EDITOR_TEXT)), TRUE);
+  // Straight to the field: the dialog's own focus change would select the
+  // whole text, and a key would then replace it.
+  if (Handle()) SetFocus(Item(IDC_EDITOR_TEXT));
 }
 
 int TextEditor::Box(const char* text, const char* caption, UINT type) const {

@@ -22,6 +22,7 @@
 #include "settings/font_record.h"
 #include "tests/support/win32/wizard_driver.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/win32/test_bitmap.h"
 #include "tests/support/win32/text_files.h"
 #include "tests/win/builder/ui/page_bench.h"
 
@@ -195,41 +196,6 @@ TEST_F(WindowPageTest, FontDialogStartsFromTheFontAndKeepsItWhenCancelled) {
   EXPECT_EQ(saved.weight, 400);
 }
 
-// An 8-bit BMP file whose pixel (x, y), counted from the top left, has the
-// colour table entry (x + 3 * y) % 256, and entry i the colour PaletteColour(i).
-uint32_t PaletteColour(int i) {
-  return uint32_t(i) | uint32_t(255 - i) << 8 | uint32_t(i * 7 & 255) << 16;
-}
-uint32_t PictureColour(int x, int y) { return PaletteColour((x + 3 * y) % 256); }
-
-std::string MakeBmp(int width, int height) {
-  uint32_t stride = (uint32_t(width) + 3) / 4 * 4;
-  uint32_t bitsAt = 14 + 40 + 256 * 4;
-  std::string file(bitsAt + stride * height, '\0');
-  auto put32 = [&](size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) file[at + i] = char(value >> (8 * i));
-  };
-  file[0] = 'B';
-  file[1] = 'M';
-  put32(2, uint32_t(file.size()));
-  put32(10, bitsAt);
-  put32(14, 40);
-  put32(18, uint32_t(width));
-  put32(22, uint32_t(height));
-  file[26] = 1;
-  file[28] = 8;
-  for (int i = 0; i < 256; ++i) {
-    uint32_t colour = PaletteColour(i);
-    file[54 + 4 * i] = char(colour >> 16);
-    file[54 + 4 * i + 1] = char(colour >> 8);
-    file[54 + 4 * i + 2] = char(colour);
-  }
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      file[bitsAt + (height - 1 - y) * stride + x] = char((x + 3 * y) % 256);
-  return file;
-}
-
 // The chooser's own controls: the template's dialog inside the open dialog.
 HWND TemplateDialog(HWND chooser) {
   HWND child = nullptr;
@@ -282,8 +248,8 @@ TEST_F(WindowPageTest, PictureChooserPreviewsTheBitmapAsTheWizardDrawsIt) {
   CreateDirectoryA((folder_.Path() + "\\위자드 그림 모음").c_str(), nullptr);
   CreateDirectoryA(deep.c_str(), nullptr);
   std::string large = deep + "\\wizard_large.bmp";
-  ASSERT_TRUE(WriteTextFile(large, MakeBmp(200, 400)));
-  ASSERT_TRUE(WriteTextFile(deep + "\\wizard_small.bmp", MakeBmp(16, 16)));
+  ASSERT_TRUE(WriteTextFile(large, MakeTestBitmap(200, 400)));
+  ASSERT_TRUE(WriteTextFile(deep + "\\wizard_small.bmp", MakeTestBitmap(16, 16)));
   ASSERT_TRUE(WriteTextFile(deep + "\\notes.txt", "not a picture"));
   LoadProject("WizardBitmapPath= " + large + "\r\n");
 
@@ -312,7 +278,7 @@ TEST_F(WindowPageTest, PictureChooserPreviewsTheBitmapAsTheWizardDrawsIt) {
   int wrong = 0;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      wrong += shown[size_t(y) * width + x] != PictureColour(skipX + x, skipY + y);
+      wrong += shown[size_t(y) * width + x] != TestBitmapColour(skipX + x, skipY + y);
   EXPECT_EQ(wrong, 0) << "of " << width * height << " pixels";
 
   // A small picture: centred at its own size.
@@ -326,7 +292,7 @@ TEST_F(WindowPageTest, PictureChooserPreviewsTheBitmapAsTheWizardDrawsIt) {
   wrong = 0;
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x)
-      wrong += shown[size_t(top + y) * width + left + x] != PictureColour(x, y);
+      wrong += shown[size_t(top + y) * width + left + x] != TestBitmapColour(x, y);
   EXPECT_EQ(wrong, 0);
   uint32_t around = shown[0];
   EXPECT_EQ(shown[size_t(top) * width + left - 1], around) << "nothing beside the picture";
