@@ -3,6 +3,7 @@
 #include "builder/ui/resource_ids.h"
 #include "platform/path_rules_std.h"
 #include "settings/record_limits.h"
+#include "settings/text_compare.h"
 #include "wingui/application.h"
 
 namespace cg {
@@ -68,7 +69,14 @@ HWND OpenBackgroundPreview(HWND owner, const std::string& caption, const LookSou
 std::string InstallationCaption(const std::string& titleField, bool korean) {
   std::string title = TrimBlanksAndBackslashes(titleField);
   std::string caption = korean ? title + " 설치" : "Installation of " + title;
-  if (caption.size() > kTextSize - 1) caption.resize(kTextSize - 1);
+  // Cut to the runtime's title buffer, never inside a double-byte character.
+  size_t end = 0;
+  while (end < caption.size()) {
+    size_t next = end + (IsLeadByte949(caption[end]) && end + 1 < caption.size() ? 2 : 1);
+    if (next > kTextSize - 1) break;
+    end = next;
+  }
+  caption.resize(end);
   return caption;
 }
 

@@ -442,12 +442,19 @@ TEST_F(WindowPageTest, PreviewShowsThePixelsOfTheRuntimesBackgroundWindow) {
 
 TEST_F(WindowPageTest, PreviewCaptionFollowsTheLanguage) {
   LoadProject("Background=1\r\n");
-  bench_->SetGeneralField(IDC_TITLE, "Word Pro");
+  std::string longTitle;
+  for (int i = 0; i < 200; ++i) longTitle += "가";
   struct Case {
     const char* language;
-    const char* caption;
-  } cases[] = {{"영어", "Installation of Word Pro"}, {"한글", "Word Pro 설치"}};
+    std::string title, caption;
+  } cases[] = {
+      {"영어", "Word Pro", "Installation of Word Pro"},
+      {"한글", "Word Pro", "Word Pro 설치"},
+      // At most 259 bytes, cut between characters: 16 + 242.
+      {"영어", longTitle, "Installation of " + longTitle.substr(0, 242)},
+  };
   for (const Case& c : cases) {
+    bench_->SetGeneralField(IDC_TITLE, c.title);
     bench_->SetGeneralField(IDC_LANGUAGE, c.language);
     ASSERT_TRUE(ClickButton(page_, IDC_WINDOW_PREVIEW));
     HWND preview = nullptr;
