@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,23 @@ void ClickPage(HWND page, POINT at) {
   PostMessageA(page, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
 }
 
+// How many pixels of a window's area are wrong once it has painted what it
+// should show: a paint asked for from this thread comes when the window's
+// own thread gets to it, so the area is painted and read again until
+// wrongOf counts none, for three seconds at most; the last count.
+int SettledWrongPixels(HWND window, const RECT& area,
+                       const std::function<int(const std::vector<uint32_t>&)>& wrongOf) {
+  int wrong = -1;
+  WaitFor(
+      [&] {
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        wrong = wrongOf(WindowPixels(window, area));
+        return wrong == 0;
+      },
+      3000);
+  return wrong;
+}
+
 class WindowPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -70,10 +88,19 @@ class WindowPageTest : public ::testing::Test {
     bench_->Save(Store(), "Project2");
     return SectionLines(Store(), "Project2");
   }
-  uint32_t Swatch(int control) {
-    RedrawWindow(page_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  // The swatch shows colour (given a moment to paint it).
+  ::testing::AssertionResult SwatchShows(int control, uint32_t colour) {
     POINT at = CentreOf(page_, control);
-    return WindowPixel(page_, at.x, at.y);
+    RECT one = {at.x, at.y, at.x + 1, at.y + 1};
+    uint32_t shown = 0;
+    SettledWrongPixels(page_, one, [&](const std::vector<uint32_t>& pixels) {
+      shown = pixels[0];
+      return shown != colour ? 1 : 0;
+    });
+    if (shown == colour) return ::testing::AssertionSuccess();
+    char text[64];
+    snprintf(text, sizeof text, "swatch %d shows %06x, not %06x", control, shown, colour);
+    return ::testing::AssertionFailure() << text;
   }
   // The first dialog of this process that is not a message box and not the
   // given one.
@@ -88,8 +115,8 @@ class WindowPageTest : public ::testing::Test {
 
 TEST_F(WindowPageTest, DefaultsAndAFontWithoutFaceName) {
   bench_->Load(Store(), "");
-  EXPECT_EQ(Swatch(IDC_WINDOW_COLOUR1), 0xff8000u);
-  EXPECT_EQ(Swatch(IDC_WINDOW_COLOUR2), 0u);
+  EXPECT_TRUE(SwatchShows(IDC_WINDOW_COLOUR1, 0xff8000u));
+  EXPECT_TRUE(SwatchShows(IDC_WINDOW_COLOUR2, 0));
   EXPECT_FALSE(IsChecked(page_, IDC_WINDOW_BACKGROUND));
   EXPECT_TRUE(IsChecked(page_, IDC_WINDOW_SHADOW));
   for (int id : {IDC_WINDOW_HEADER_LABEL, IDC_WINDOW_HEADER, IDC_WINDOW_HEADER_FONT,
@@ -104,7 +131,7 @@ TEST_F(WindowPageTest, DefaultsAndAFontWithoutFaceName) {
       "HeaderFont=ff00,ffffffe0,0,0,0,190,0,1,0,81,3,2,1,12\r\nShadow=0\r\n");
   EXPECT_TRUE(ControlEnabled(page_, IDC_WINDOW_PREVIEW));
   EXPECT_FALSE(IsChecked(page_, IDC_WINDOW_SHADOW));
-  EXPECT_EQ(Swatch(IDC_WINDOW_COLOUR1), 0xff8000u) << "a project without colour keys";
+  EXPECT_TRUE(SwatchShows(IDC_WINDOW_COLOUR1, 0xff8000u)) << "a project without colour keys";
   std::vector<std::string> saved = Saved();
   EXPECT_EQ(saved,
             (std::vector<std::string>{
@@ -116,8 +143,8 @@ TEST_F(WindowPageTest, DefaultsAndAFontWithoutFaceName) {
 
 TEST_F(WindowPageTest, SwatchesAnswerClicksOnlyWhileTheBackgroundIsOn) {
   LoadProject("Background=0\r\nBackgroundColor1=102030\r\nBackgroundColor2=0000ff\r\n");
-  EXPECT_EQ(Swatch(IDC_WINDOW_COLOUR1), 0x102030u);
-  EXPECT_EQ(Swatch(IDC_WINDOW_COLOUR2), 0x0000ffu) << "the swatches show while switched off";
+  EXPECT_TRUE(SwatchShows(IDC_WINDOW_COLOUR1, 0x102030u));
+  EXPECT_TRUE(SwatchShows(IDC_WINDOW_COLOUR2, 0x0000ffu)) << "the swatches show while switched off";
   ClickPage(page_, CentreOf(page_, IDC_WINDOW_COLOUR2));
   Sleep(400);
   EXPECT_EQ(FindPage(GetCurrentProcessId()), nullptr) << "no colour dialog";
@@ -130,7 +157,7 @@ TEST_F(WindowPageTest, SwatchesAnswerClicksOnlyWhileTheBackgroundIsOn) {
   ASSERT_NE(dialog, nullptr);
   PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
   ASSERT_TRUE(WaitForBoxClosed(dialog));
-  EXPECT_EQ(Swatch(IDC_WINDOW_COLOUR2), 0x0000ffu);
+  EXPECT_TRUE(SwatchShows(IDC_WINDOW_COLOUR2, 0x0000ffu));
 
   // A colour typed into the dialog's red, green and blue fields.
   ClickPage(page_, CentreOf(page_, IDC_WINDOW_COLOUR2));
@@ -142,8 +169,8 @@ TEST_F(WindowPageTest, SwatchesAnswerClicksOnlyWhileTheBackgroundIsOn) {
   ASSERT_TRUE(TypeText(dialog, kBlue, "30"));
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(WaitForBoxClosed(dialog));
-  EXPECT_EQ(Swatch(IDC_WINDOW_COLOUR2), 0x1e140au);
-  EXPECT_EQ(Swatch(IDC_WINDOW_COLOUR1), 0x102030u);
+  EXPECT_TRUE(SwatchShows(IDC_WINDOW_COLOUR2, 0x1e140au));
+  EXPECT_TRUE(SwatchShows(IDC_WINDOW_COLOUR1, 0x102030u));
   std::vector<std::string> saved = Saved();
   EXPECT_EQ(Value(saved, "BackgroundColor1"), "102030");
   EXPECT_EQ(Value(saved, "BackgroundColor2"), "1e140a");
@@ -234,10 +261,9 @@ bool SelectFile(HWND chooser, const std::string& name) {
   find.psz = name.c_str();
   int item = int(SendMessageA(found.list, LVM_FINDITEMA, WPARAM(-1), LPARAM(&find)));
   if (item < 0) return false;
+  // The list holds one selection: choosing an entry drops the other.
   LVITEMA state = {};
   state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-  state.state = 0;
-  SendMessageA(found.list, LVM_SETITEMSTATE, WPARAM(-1), LPARAM(&state));
   state.state = LVIS_SELECTED | LVIS_FOCUSED;
   SendMessageA(found.list, LVM_SETITEMSTATE, item, LPARAM(&state));
   return true;
@@ -272,31 +298,35 @@ TEST_F(WindowPageTest, PictureChooserPreviewsTheBitmapAsTheWizardDrawsIt) {
   int width = area.right - area.left, height = area.bottom - area.top;
   ASSERT_LT(width, 200);
   ASSERT_LT(height, 400);
-  RedrawWindow(hook, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  std::vector<uint32_t> shown = WindowPixels(hook, area);
   int skipX = (200 - width) / 2, skipY = (400 - height) / 2;
-  int wrong = 0;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      wrong += shown[size_t(y) * width + x] != TestBitmapColour(skipX + x, skipY + y);
+  int wrong = SettledWrongPixels(hook, area, [&](const std::vector<uint32_t>& shown) {
+    int count = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        count += shown[size_t(y) * width + x] != TestBitmapColour(skipX + x, skipY + y);
+    return count;
+  });
   EXPECT_EQ(wrong, 0) << "of " << width * height << " pixels";
 
-  // A small picture: centred at its own size.
+  // A small picture: centred at its own size, nothing beside it.
   ASSERT_TRUE(SelectFile(chooser, "wizard_small"));
   ASSERT_TRUE(WaitFor([&] {
     return ControlText(hook, IDC_BITMAP_INFO).find("(16X16, 8BPP)") != std::string::npos;
   }));
-  RedrawWindow(hook, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  shown = WindowPixels(hook, area);
   int left = (width - 16) / 2, top = (height - 16) / 2;
-  wrong = 0;
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x)
-      wrong += shown[size_t(top + y) * width + left + x] != TestBitmapColour(x, y);
+  uint32_t around = 0;
+  wrong = SettledWrongPixels(hook, area, [&](const std::vector<uint32_t>& shown) {
+    int count = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x)
+        count += shown[size_t(top + y) * width + left + x] != TestBitmapColour(x, y);
+    around = shown[0];
+    count += shown[size_t(top) * width + left - 1] != around;
+    count += shown[size_t(top - 1) * width + left] != around;
+    count += shown[size_t(top + 16) * width + left + 15] != around;
+    return count;
+  });
   EXPECT_EQ(wrong, 0);
-  uint32_t around = shown[0];
-  EXPECT_EQ(shown[size_t(top) * width + left - 1], around) << "nothing beside the picture";
-  EXPECT_EQ(shown[size_t(top - 1) * width + left], around);
 
   // All files, as a pattern typed for the name, then a text file: an empty
   // area and an empty line.
@@ -305,10 +335,11 @@ TEST_F(WindowPageTest, PictureChooserPreviewsTheBitmapAsTheWizardDrawsIt) {
   PostMessageA(chooser, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(WaitFor([&] { return SelectFile(chooser, "notes"); }));
   ASSERT_TRUE(WaitFor([&] { return ControlText(hook, IDC_BITMAP_INFO).empty(); }));
-  RedrawWindow(hook, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  shown = WindowPixels(hook, area);
-  wrong = 0;
-  for (uint32_t pixel : shown) wrong += pixel != around;
+  wrong = SettledWrongPixels(hook, area, [&](const std::vector<uint32_t>& shown) {
+    int count = 0;
+    for (uint32_t pixel : shown) count += pixel != around;
+    return count;
+  });
   EXPECT_EQ(wrong, 0) << "the area is empty";
 
   // Choosing the small picture puts its path into the field.
@@ -357,6 +388,31 @@ class RuntimeBackground {
  private:
   HWND window_ = nullptr;
 };
+
+// The look painted by the runtime's routine into a memory bitmap.
+std::vector<uint32_t> PaintedLook(const BackgroundLook& look, int width, int height) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  HDC dc = CreateCompatibleDC(nullptr);
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ previous = SelectObject(dc, bitmap);
+  PaintBackgroundLook(dc, width, height, look);
+  GdiFlush();
+  std::vector<uint32_t> pixels(size_t(width) * height);
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    uint32_t bgr = static_cast<const uint32_t*>(bits)[i];
+    pixels[i] = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+  }
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return pixels;
+}
 
 RECT ClientOf(HWND window) {
   RECT client;
@@ -414,24 +470,35 @@ TEST_F(WindowPageTest, PreviewShowsThePixelsOfTheRuntimesBackgroundWindow) {
   RECT client = ClientOf(preview);
   ASSERT_EQ(client.right, runtimeClient.right);
   ASSERT_EQ(client.bottom, runtimeClient.bottom);
-  RedrawWindow(preview, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  std::vector<uint32_t> shown = WindowPixels(preview, client);
-  EXPECT_EQ(DifferingRegions(shown, runtime, client.right, client.bottom),
-            std::vector<std::string>{});
-  // The picture has all its parts: the gradient's ends, the header and its
-  // black shadow at the top left.
+  std::vector<uint32_t> shown;
+  auto differing = [&](const std::vector<uint32_t>& expected) {
+    return [&](const std::vector<uint32_t>& pixels) {
+      shown = pixels;
+      int count = 0;
+      for (size_t i = 0; i < pixels.size(); ++i) count += pixels[i] != expected[i];
+      return count;
+    };
+  };
+  EXPECT_EQ(SettledWrongPixels(preview, client, differing(runtime)), 0)
+      << ::testing::PrintToString(DifferingRegions(shown, runtime, client.right, client.bottom));
+  // The picture has all its parts: the gradient's first colour, the header
+  // and its black shadow at the top left.
   EXPECT_EQ(shown[5], 0xc04020u);
   int black = 0;
   for (int y = 16; y < 80; ++y)
     for (int x = 20; x < 300; ++x) black += shown[size_t(y) * client.right + x] == 0;
   EXPECT_GT(black, 20);
 
-  // A header typed but not saved shows at the next paint.
+  // A header typed but not saved shows at the next paint: the runtime's
+  // painting of the look with that header.
   ASSERT_TRUE(TypeText(page_, IDC_WINDOW_HEADER, "새 머리글"));
-  RedrawWindow(preview, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  std::vector<uint32_t> retyped = WindowPixels(preview, client);
-  EXPECT_NE(DifferingRegions(retyped, runtime, client.right, client.bottom),
-            std::vector<std::string>{});
+  BackgroundLook look;
+  ReadBackgroundLook(folder_.Child("setup.inf").c_str(), &look);
+  lstrcpyA(look.header, "새 머리글");
+  std::vector<uint32_t> expected = PaintedLook(look, client.right, client.bottom);
+  EXPECT_EQ(SettledWrongPixels(preview, client, differing(expected)), 0)
+      << ::testing::PrintToString(DifferingRegions(shown, expected, client.right, client.bottom));
+  EXPECT_FALSE(DifferingRegions(shown, runtime, client.right, client.bottom).empty());
 
   // Escape closes it; nothing was saved.
   PostMessageA(preview, WM_KEYDOWN, VK_ESCAPE, 0);
