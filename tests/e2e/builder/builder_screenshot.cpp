@@ -14,34 +14,17 @@
 
 #include "builder/ui/resource_ids.h"
 #include "tests/e2e/builder/build_fixture.h"
+#include "tests/support/win32/screenshot_hold.h"
 #include "tests/support/win32/test_bitmap.h"
 
 namespace {
 
 using namespace cg::test;
 
+// Lets the window finish painting, then holds it for its picture.
 bool Hold(HWND window, int step) {
-  // Let the window finish painting before its picture is taken.
   Sleep(500);
-  RECT rect;
-  GetWindowRect(window, &rect);
-  char ready[64], done[64];
-  snprintf(ready, sizeof ready, "C:\\cg_shot_ready%d", step);
-  snprintf(done, sizeof done, "C:\\cg_shot_done%d", step);
-  FILE* file = fopen(ready, "w");
-  if (!file) return false;
-  fprintf(file, "%ldx%ld+%ld+%ld\n", rect.right - rect.left, rect.bottom - rect.top, rect.left,
-          rect.top);
-  fclose(file);
-  for (int i = 0; i < 1200; ++i) {
-    if (GetFileAttributesA(done) != INVALID_FILE_ATTRIBUTES) {
-      DeleteFileA(done);
-      DeleteFileA(ready);
-      return true;
-    }
-    Sleep(100);
-  }
-  return false;
+  return HoldForScreenshot(window, step);
 }
 
 // A large file that takes its time to compress, deep in a folder tree, so
@@ -78,8 +61,8 @@ int ShowWindowAndInfoPages(const Builder& builder, const std::string& folder, in
   std::string pictures = folder + "\\위자드 그림";
   CreateDirectoryA(pictures.c_str(), nullptr);
   std::string picture = pictures + "\\오피스 도구 위자드.bmp";
-  if (!WriteBytes(picture, MakeTestBitmap(128, 256))) return 1;
-  WriteBytes(pictures + "\\작은 그림.bmp", MakeTestBitmap(16, 16));
+  if (!WriteFileBytes(picture, MakeTestBitmap(128, 256))) return 1;
+  WriteFileBytes(pictures + "\\작은 그림.bmp", MakeTestBitmap(16, 16));
 
   TypeText(builder.Page(0), IDC_TITLE, "견본");
   if (!ShowTab(builder, 1)) return 2;
@@ -107,9 +90,9 @@ int ShowWindowAndInfoPages(const Builder& builder, const std::string& folder, in
   for (int i = 0; i < 200 && IsWindow(preview); ++i) Sleep(50);
 
   std::string license = folder + "\\사용 허가.txt";
-  WriteBytes(license,
-             "오피스 도구 2.1 사용 허가 조건\r\n\r\n1. 이 프로그램은 한 대의 컴퓨터에 "
-             "설치하여 쓸 수 있습니다.\r\n2. 프로그램을 고치거나 나누어 팔 수 없습니다.\r\n");
+  WriteFileBytes(license,
+                 "오피스 도구 2.1 사용 허가 조건\r\n\r\n1. 이 프로그램은 한 대의 컴퓨터에 "
+                 "설치하여 쓸 수 있습니다.\r\n2. 프로그램을 고치거나 나누어 팔 수 없습니다.\r\n");
   if (!ShowTab(builder, 2)) return 6;
   page = builder.Page(2);
   SetChecked(page, IDC_INFO_LICENSE, true);
@@ -132,10 +115,11 @@ int ShowWindowAndInfoPages(const Builder& builder, const std::string& folder, in
 int Run() {
   BuilderFolder folder("screenshots");
   if (!folder.Ready()) return 1;
-  WriteBytes(folder.Store(),
-             "[WindowPos]\r\nXPos=\r\nYPos=\r\n[Project]\r\nActiveProject=Project3\r\n"
-             "Project1=사진 관리자 2.0\r\nProject2=네트워크 드라이버\r\nProject3=오피스 도구\r\n"
-             "[Project3]\r\nVolumeSize=1.44M\r\n");
+  WriteFileBytes(
+      folder.Store(),
+      "[WindowPos]\r\nXPos=\r\nYPos=\r\n[Project]\r\nActiveProject=Project3\r\n"
+      "Project1=사진 관리자 2.0\r\nProject2=네트워크 드라이버\r\nProject3=오피스 도구\r\n"
+      "[Project3]\r\nVolumeSize=1.44M\r\n");
   GeneralFields fields = BuildableFields(folder.Path());
   fields.title = "오피스 도구 2.1";
   fields.installFolder = "{ProgramFiles}\\오피스 도구";

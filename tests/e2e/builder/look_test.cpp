@@ -117,7 +117,7 @@ TEST(BuilderLook, PackageShowsTheLookOfTheWindowPageAsItsPreviewDid) {
   ASSERT_TRUE(folder.Ready());
   GeneralFields fields = BuildableFields(folder.Path());
   std::string picture = folder.Path() + "\\위자드.bmp";
-  ASSERT_TRUE(WriteBytes(picture, MakeTestBitmap(128, 256)));
+  ASSERT_TRUE(WriteFileBytes(picture, MakeTestBitmap(128, 256)));
   Builder builder(folder);
   ASSERT_TRUE(builder.Started());
   ASSERT_TRUE(CreateProject(builder, "Look"));

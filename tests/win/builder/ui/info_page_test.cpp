@@ -81,6 +81,7 @@ class InfoPageTest : public ::testing::Test {
   // Presses a button of the page and waits for the box it shows.
   SeenBox PressForBox(int button) {
     SeenBox seen;
+    EXPECT_TRUE(WaitFor([&] { return ControlEnabled(page_, button); })) << button;
     EXPECT_TRUE(ClickButton(page_, button)) << button;
     EXPECT_TRUE(WaitForBox(bench_->Self(), &seen)) << "no box after " << button;
     return seen;
@@ -92,6 +93,8 @@ class InfoPageTest : public ::testing::Test {
   }
   // The editor with this caption, opened by the page's edit button.
   HWND OpenEditor(int editButton, const std::string& caption) {
+    // A closing editor gives the buttons back as its window goes.
+    EXPECT_TRUE(WaitFor([&] { return ControlEnabled(page_, editButton); }));
     EXPECT_TRUE(ClickButton(page_, editButton));
     return WaitForCaption(caption);
   }
