@@ -2,9 +2,8 @@
 
 #include <cstring>
 
-#include "builder/ui/frame/choose_file.h"
-#include "builder/ui/pages/bitmap_chooser.h"
 #include "builder/engine/build_texts.h"
+#include "builder/ui/pages/bitmap_chooser.h"
 #include "builder/ui/resource_ids.h"
 #include "settings/project_keys.h"
 #include "settings/project_settings.h"

@@ -18,6 +18,7 @@
 
 #include "builder/ui/resource_ids.h"
 #include "tests/e2e/builder/build_fixture.h"
+#include "tests/support/win32/pixels.h"
 #include "tests/support/win32/test_bitmap.h"
 
 namespace cg::test {
@@ -26,34 +27,6 @@ namespace {
 // The runtime's page controls: the picture frame, the stamp and the welcome
 // text.
 constexpr int kPictureFrame = 1008, kStampText = 1009, kWelcomeText = 1020;
-
-// Screen pixels of rect as colour values 0x00BBGGRR, row by row.
-std::vector<uint32_t> ScreenPixels(const RECT& rect) {
-  int width = rect.right - rect.left, height = rect.bottom - rect.top;
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  HDC screen = GetDC(nullptr);
-  HDC copy = CreateCompatibleDC(screen);
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ previous = SelectObject(copy, bitmap);
-  BitBlt(copy, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-  GdiFlush();
-  std::vector<uint32_t> pixels(size_t(width) * height);
-  for (size_t i = 0; i < pixels.size(); ++i) {
-    uint32_t bgr = static_cast<const uint32_t*>(bits)[i];
-    pixels[i] = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
-  }
-  SelectObject(copy, previous);
-  DeleteObject(bitmap);
-  DeleteDC(copy);
-  ReleaseDC(nullptr, screen);
-  return pixels;
-}
 
 RECT ScreenRect(HWND window, int control) {
   RECT rect;
@@ -92,24 +65,7 @@ std::vector<uint32_t> CentredPicture(const RECT& frame, int width, int height) {
                 area.top + (area.bottom - area.top - height) / 2, 0, 0};
   block.right = block.left + width;
   block.bottom = block.top + height;
-  return ScreenPixels(block);
-}
-
-// The runtime copy started for the setup file: the process that shows the
-// wizard.
-std::unique_ptr<StartedProcess> WaitForSetupCopy(const std::string& setup) {
-  const std::string wanted = "-I" + setup;
-  DWORD start = GetTickCount();
-  while (GetTickCount() - start < kPageWaitMs) {
-    for (DWORD id : FindProcesses("CGinst27.exe")) {
-      std::string line = ProcessCommandLine(id);
-      if (line.size() >= wanted.size() &&
-          line.compare(line.size() - wanted.size(), wanted.size(), wanted) == 0)
-        return std::make_unique<StartedProcess>(id);
-    }
-    Sleep(50);
-  }
-  return nullptr;
+  return WindowPixels(nullptr, block);
 }
 
 TEST(BuilderLook, PackageShowsTheLookOfTheWindowPageAsItsPreviewDid) {
@@ -164,7 +120,7 @@ TEST(BuilderLook, PackageShowsTheLookOfTheWindowPageAsItsPreviewDid) {
   RedrawWindow(preview, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   Sleep(300);
   RECT client = ClientOnScreen(preview);
-  std::vector<uint32_t> previewPixels = ScreenPixels(client);
+  std::vector<uint32_t> previewPixels = WindowPixels(nullptr, client);
   PostMessageA(preview, WM_KEYDOWN, VK_ESCAPE, 0);
   for (int i = 0; i < 200 && IsWindow(preview); ++i) Sleep(50);
 
@@ -189,7 +145,7 @@ TEST(BuilderLook, PackageShowsTheLookOfTheWindowPageAsItsPreviewDid) {
   ASSERT_EQ(runtimeClient.top, client.top);
   ASSERT_EQ(runtimeClient.right, client.right);
   ASSERT_EQ(runtimeClient.bottom, client.bottom);
-  std::vector<uint32_t> shown = ScreenPixels(runtimeClient);
+  std::vector<uint32_t> shown = WindowPixels(nullptr, runtimeClient);
   RECT covered;
   GetWindowRect(welcome, &covered);
   int width = client.right - client.left, compared = 0, differing = 0;

@@ -14,6 +14,7 @@
 #include "builder/ui/resource_ids.h"
 #include "tests/support/win32/wizard_driver.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/win32/package_maker.h"
 #include "tests/support/win32/text_files.h"
 #include "tests/win/builder/ui/page_bench.h"
 
@@ -348,7 +349,7 @@ TEST_F(InfoPageTest, ButtonsWaitWhileAnEditorIsOpen) {
 class Openers {
  public:
   Openers() {
-    std::string command = "\"" + HostPathInPrefix(CG_OPEN_MARKER_EXE) + "\" \"%1\"";
+    std::string command = "\"" + HostProgram(CG_OPEN_MARKER_EXE) + "\" \"%1\"";
     Keep("http\\shell\\open\\command");
     Set("http\\shell\\open\\command", command);
     Set(".cgbenchdoc", "CgBench.Document");

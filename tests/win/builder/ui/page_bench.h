@@ -66,19 +66,11 @@ bool FileThere(const std::string& path);
 // The store section's lines "key=value" in file order.
 std::vector<std::string> SectionLines(const std::string& store, const std::string& section);
 
-// A path of the build machine ("/work/...") as the prefix sees it ("Z:\\work\\...").
-std::string HostPathInPrefix(std::string path);
-
 // The visible top-level window of this process with this caption, after
 // waiting for it (null on time-out).
 HWND WaitForCaption(const std::string& caption, DWORD timeoutMs = 10000);
 // Waits until no visible window of this process has this caption.
 bool WaitForCaptionGone(const std::string& caption, DWORD timeoutMs = 10000);
-
-// The pixels of area of window's client area as colour values 0x00BBGGRR,
-// row by row, copied from the window's own device context.
-std::vector<uint32_t> WindowPixels(HWND window, const RECT& area);
-uint32_t WindowPixel(HWND window, int x, int y);
 
 // Waits until check holds; false after timeoutMs.
 bool WaitFor(const std::function<bool()>& check, DWORD timeoutMs = 10000);

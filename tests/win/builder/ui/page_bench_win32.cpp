@@ -147,12 +147,6 @@ std::vector<std::string> SectionLines(const std::string& store, const std::strin
   return lines;
 }
 
-std::string HostPathInPrefix(std::string path) {
-  for (char& c : path)
-    if (c == '/') c = '\\';
-  return "Z:" + path;
-}
-
 namespace {
 
 struct CaptionSearch {
@@ -189,40 +183,6 @@ HWND WaitForCaption(const std::string& caption, DWORD timeoutMs) {
 
 bool WaitForCaptionGone(const std::string& caption, DWORD timeoutMs) {
   return WaitFor([&] { return FindWithCaption(caption) == nullptr; }, timeoutMs);
-}
-
-std::vector<uint32_t> WindowPixels(HWND window, const RECT& area) {
-  int width = area.right - area.left, height = area.bottom - area.top;
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  HDC source = GetDC(window);
-  HDC copy = CreateCompatibleDC(source);
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ previous = SelectObject(copy, bitmap);
-  BitBlt(copy, 0, 0, width, height, source, area.left, area.top, SRCCOPY);
-  GdiFlush();
-  std::vector<uint32_t> pixels(size_t(width) * height);
-  const uint32_t* row = static_cast<const uint32_t*>(bits);
-  for (size_t i = 0; i < pixels.size(); ++i) {
-    uint32_t bgr = row[i];
-    pixels[i] = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
-  }
-  SelectObject(copy, previous);
-  DeleteObject(bitmap);
-  DeleteDC(copy);
-  ReleaseDC(window, source);
-  return pixels;
-}
-
-uint32_t WindowPixel(HWND window, int x, int y) {
-  RECT one = {x, y, x + 1, y + 1};
-  return WindowPixels(window, one)[0];
 }
 
 bool WaitFor(const std::function<bool()>& check, DWORD timeoutMs) {

@@ -23,6 +23,7 @@
 #include "settings/font_record.h"
 #include "tests/support/win32/wizard_driver.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/win32/pixels.h"
 #include "tests/support/win32/test_bitmap.h"
 #include "tests/support/win32/text_files.h"
 #include "tests/win/builder/ui/page_bench.h"
@@ -389,31 +390,6 @@ class RuntimeBackground {
   HWND window_ = nullptr;
 };
 
-// The look painted by the runtime's routine into a memory bitmap.
-std::vector<uint32_t> PaintedLook(const BackgroundLook& look, int width, int height) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  HDC dc = CreateCompatibleDC(nullptr);
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ previous = SelectObject(dc, bitmap);
-  PaintBackgroundLook(dc, width, height, look);
-  GdiFlush();
-  std::vector<uint32_t> pixels(size_t(width) * height);
-  for (size_t i = 0; i < pixels.size(); ++i) {
-    uint32_t bgr = static_cast<const uint32_t*>(bits)[i];
-    pixels[i] = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
-  }
-  SelectObject(dc, previous);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  return pixels;
-}
-
 RECT ClientOf(HWND window) {
   RECT client;
   GetClientRect(window, &client);
@@ -495,7 +471,9 @@ TEST_F(WindowPageTest, PreviewShowsThePixelsOfTheRuntimesBackgroundWindow) {
   BackgroundLook look;
   ReadBackgroundLook(folder_.Child("setup.inf").c_str(), &look);
   lstrcpyA(look.header, "새 머리글");
-  std::vector<uint32_t> expected = PaintedLook(look, client.right, client.bottom);
+  std::vector<uint32_t> expected = PaintedPixels(client.right, client.bottom, [&](HDC dc) {
+    PaintBackgroundLook(dc, client.right, client.bottom, look);
+  });
   EXPECT_EQ(SettledWrongPixels(preview, client, differing(expected)), 0)
       << ::testing::PrintToString(DifferingRegions(shown, expected, client.right, client.bottom));
   EXPECT_FALSE(DifferingRegions(shown, runtime, client.right, client.bottom).empty());
