@@ -117,10 +117,14 @@ UINT_PTR CALLBACK PreviewHook(HWND dialog, UINT message, WPARAM, LPARAM lParam) 
       if (preview && reinterpret_cast<NMHDR*>(lParam)->code == CDN_SELCHANGE) {
         char path[MAX_PATH] = "";
         SendMessageA(GetParent(dialog), CDM_GETFILEPATH, sizeof path, LPARAM(path));
+        // The dialog also reports the file it opened with, already shown:
+        // reading it again would repeat a message about it.
+        if (preview->picturePath == path) return 0;
         if (CompareNoCase(ExtensionPart(path), ".bmp") == 0) {
           ShowPicture(dialog, path, preview);
         } else {
           preview->picture.clear();
+          preview->picturePath = path;
           ShowInfoLine(dialog, *preview);
           InvalidateRect(dialog, &preview->area, TRUE);
         }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "builder/ui/pages/info_page.h"
@@ -270,6 +271,25 @@ TEST_F(InfoPageTest, ClosingWithChangesAsksAndEachAnswerDoesWhatItSays) {
   EXPECT_EQ(ReadTextFile(other), "saved at last");
   EXPECT_EQ(ReadTextFile(file), "kept");
   EXPECT_EQ(ControlText(page_, IDC_INFO_PRE_INFO_FILE), other);
+}
+
+TEST_F(InfoPageTest, ClosingTheBuilderClosesAModifiedEditorWithoutAQuestion) {
+  std::string file = folder_.Child("kept.txt");
+  ASSERT_TRUE(WriteTextFile(file, "kept"));
+  LoadProject("LicenseInfo=1\r\nLicenseInfoPath=" + file + "\r\n");
+  HWND editor = OpenEditor(IDC_INFO_LICENSE_EDIT, "라이센스 정보화일 편집 - " + file);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(TypeIntoEditor(editor, "unsaved"));
+  // The main window goes with its page and the editor; a question would
+  // hold the bench's thread, and the bench would not end.
+  std::thread closing([this] { bench_.reset(); });
+  SeenBox box;
+  bool asked = WaitForBox(PageBench::Self(), &box, 1000);
+  if (asked) AnswerBox(box.window, IDNO);
+  closing.join();
+  EXPECT_FALSE(asked) << box.text;
+  EXPECT_FALSE(IsWindow(editor));
+  EXPECT_EQ(ReadTextFile(file), "kept");
 }
 
 TEST_F(InfoPageTest, FailedWritesKeepTheEditorTheTextAndTheOldFile) {

@@ -30,7 +30,7 @@ class PageBench : public ui::PageHost {
   HWND Main() const { return main_; }
   HWND Page() const { return page_; }
   // This process, for the driver's box and dialog searches.
-  const StartedProcess& Self() const;
+  static const StartedProcess& Self();
 
   // A field of the General page as the page reads it (source folder, title,
   // language).

@@ -40,7 +40,7 @@ void LeaveWindowsUnmanaged() {
 
 }  // namespace
 
-const StartedProcess& PageBench::Self() const {
+const StartedProcess& PageBench::Self() {
   // A process's handle ends the process when it goes: this one stays open
   // for the run.
   static const StartedProcess* self = new StartedProcess(GetCurrentProcessId());

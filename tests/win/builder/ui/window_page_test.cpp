@@ -351,6 +351,50 @@ TEST_F(WindowPageTest, PictureChooserPreviewsTheBitmapAsTheWizardDrawsIt) {
       [&] { return ControlText(page_, IDC_WINDOW_BITMAP) == deep + "\\wizard_small.bmp"; }));
 }
 
+TEST_F(WindowPageTest, PictureChooserShowsNothingForWhatIsNoWholeBitmap) {
+  std::string notBm = folder_.Child("plain text.bmp");
+  std::string cut = folder_.Child("cut short.bmp");
+  ASSERT_TRUE(WriteTextFile(notBm, "not a bitmap at all, though named like one"));
+  std::string whole = MakeTestBitmap(16, 16);
+  ASSERT_TRUE(WriteTextFile(cut, whole.substr(0, whole.size() / 2)));
+  struct Case {
+    std::string path;
+    const char* box;  // null: none
+  } cases[] = {{notBm, nullptr}, {cut, "화일을 읽는 중 오류가 발생했습니다."}};
+  for (const Case& c : cases) {
+    LoadProject("WizardBitmapPath=" + c.path + "\r\n");
+    ASSERT_TRUE(ClickButton(page_, IDC_WINDOW_BITMAP_BROWSE));
+    if (c.box) {
+      SeenBox box;
+      ASSERT_TRUE(WaitForBox(bench_->Self(), &box)) << c.path;
+      EXPECT_EQ(box.text, c.box);
+      EXPECT_EQ(box.caption, "위자드 창 비트맵 찾아보기");
+      ASSERT_TRUE(AnswerBox(box.window, IDOK));
+      ASSERT_TRUE(WaitForBoxClosed(box.window));
+    }
+    // The chooser shares its caption with its boxes.
+    HWND chooser = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+      chooser = WaitForCaption("위자드 창 비트맵 찾아보기");
+      return chooser && TemplateDialog(chooser);
+    })) << c.path
+        << DescribeWindows(GetCurrentProcessId());
+    HWND hook = TemplateDialog(chooser);
+    SeenBox box;
+    EXPECT_FALSE(WaitForBox(bench_->Self(), &box, 200)) << c.path << ": " << box.text;
+    EXPECT_EQ(ControlText(hook, IDC_BITMAP_INFO), "") << c.path;
+    RECT area = PictureArea(hook);
+    int wrong = SettledWrongPixels(hook, area, [](const std::vector<uint32_t>& shown) {
+      int count = 0;
+      for (uint32_t pixel : shown) count += pixel != shown[0];
+      return count;
+    });
+    EXPECT_EQ(wrong, 0) << c.path << ": an empty area";
+    PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitForCaptionGone("위자드 창 비트맵 찾아보기"));
+  }
+}
+
 // The look both windows are given: a gradient, a shadowed header and a
 // footer in their default fonts.
 const char* const kLook[][2] = {{"Header", "오피스 도구 2.1"},
