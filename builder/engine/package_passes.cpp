@@ -28,8 +28,9 @@ namespace {
 using build::Printf;
 using SourceItem = BuildState::SourceItem;
 
-// "Src\" before the path below the source folder, "\" after an empty folder.
-constexpr size_t kLongestSourcePath = kMaxBlockNameLength - 4;
+// The block name holds the source prefix before the path below the source
+// folder, and a backslash after an empty folder's.
+constexpr size_t kLongestSourcePath = kMaxBlockNameLength - (sizeof kBlockSourcePrefix - 1);
 
 // The other files of the project in record order, as the store holds them.
 std::vector<std::string> OtherFilePaths(ProjectSource& project) {

@@ -18,7 +18,6 @@ namespace {
 
 using build::FileExists;
 using build::FileNamePart;
-using build::IsAbsolutePath;
 using build::IsBlank;
 using build::JoinPath;
 using build::Printf;
@@ -102,8 +101,7 @@ bool Validator::CheckOtherFiles(const BuildSetting& setting, int page) {
     if (record.registerServer && !build::ExportsName(record.file, "DllRegisterServer"))
       return StopAtEntry(kTextOtherFileNoServerExport, page, list, n);
     std::string folder = record.installFolder;
-    if (!IsAbsolutePath(folder) && !StartsWithPathWord(folder.c_str()))
-      folder = JoinPath(kWordInstallDir, folder);
+    if (IsInstallRelativeFolder(folder)) folder = JoinPath(kWordInstallDir, folder);
     report_.Format(kLabelOtherFileRecord, n, record.file.c_str(), folder.c_str(),
                    kWordsOverwrite[CodeIn(record.overwriteCode, 3)],
                    kWordsUninstall[CodeIn(record.uninstallCode, 2)],
@@ -143,9 +141,7 @@ void Validator::WriteIni() {
   for (int n = 1; Record(Printf(kKeyIniRecord, n), kProjectIniRecordSize, &text); ++n) {
     IniRecord record = ParseIniRecord(text);
     std::string file = TrimBlanks(record.iniFile);
-    if (!IsAbsolutePath(file) && !StartsWithPathWord(file.c_str()) &&
-        !StartsWithFileWord(file.c_str()))
-      file = JoinPath(kWordInstallDir, file);
+    if (IsInstallRelativeIniFile(file)) file = JoinPath(kWordInstallDir, file);
     report_.Format(kLabelIniRecord, n, file.c_str(), record.section.c_str(), record.key.c_str(),
                    record.value.c_str(), record.keepExisting ? kWordKeepExisting : "",
                    record.keepAtUninstall ? kWordKeepIniAtUninstall : "");

@@ -117,6 +117,12 @@ TEST(BuilderSavedKeys, SavingKeepsEveryKeyOfEveryPage) {
   ASSERT_TRUE(WriteFileBytes(folder.Store(), ReadFileBytes(folder.Store()) + "[Project2]\r\n" +
                                                  Lines(kByHand, sizeof kByHand / sizeof *kByHand)));
   std::vector<std::string> byHand = SectionLines(folder.Store(), "Project2");
+  // The Uninstall and Registry pages show an uninstall type outside its
+  // table as "삭제할지 물어보기" and a switch as on or off, and save them so.
+  for (std::string& line : byHand) {
+    if (line == "UninstallType=9") line = "UninstallType=0";
+    if (line == "Registry=5") line = "Registry=1";
+  }
 
   Builder builder(folder);
   ASSERT_TRUE(builder.Started());

@@ -1,4 +1,4 @@
-// The Info page and its text editor on the bench, driven through their
+// The Info page and its text editor on the rig, driven through their
 // controls by number: the switches and their groups, loading and saving the
 // keys, the editor's files (relative paths, the size limit, unnamed texts,
 // failed writes), its close questions, the buttons while it is open, and the
@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "builder/ui/pages/info_page.h"
@@ -17,13 +16,14 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/win32/package_maker.h"
 #include "tests/support/win32/text_files.h"
-#include "tests/win/builder/ui/page_bench.h"
+#include "tests/win/builder/ui/page_checks.h"
+#include "tests/win/builder/ui/page_rig.h"
 
 namespace cg::test {
 namespace {
 
 const char kProject[] = "Project1";
-const char kOpenedMarker[] = "C:\\cg_bench_opened.txt";
+const char kOpenedMarker[] = "C:\\cg_opened_by_shell.txt";
 
 // The open and save dialogs' file name field and folder.
 std::string DialogFileName(HWND dialog) {
@@ -49,7 +49,7 @@ bool TypeIntoEditor(HWND editor, const std::string& text) {
   return true;
 }
 
-// No file of the bench folder's beginning with the temporary prefix.
+// No file of the scratch folder beginning with the temporary prefix.
 bool NoTemporaryLeft(const ScratchFolder& folder) {
   WIN32_FIND_DATAA found;
   HANDLE search = FindFirstFileA(folder.Child("_cg*").c_str(), &found);
@@ -62,14 +62,14 @@ class InfoPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     DeleteFileA(kOpenedMarker);
-    bench_ = std::make_unique<PageBench>(
+    rig_ = std::make_unique<PageRig>(
         [](ui::PageHost& host) { return std::make_unique<ui::InfoPage>(host); });
-    ASSERT_TRUE(bench_->Ready());
-    page_ = bench_->Page();
-    bench_->SetGeneralField(IDC_SOURCE_FOLDER, " " + folder_.Path() + "\\ ");
+    ASSERT_TRUE(rig_->Ready());
+    page_ = rig_->Page();
+    rig_->SetGeneralField(IDC_SOURCE_FOLDER, " " + folder_.Path() + "\\ ");
   }
   void TearDown() override {
-    bench_.reset();
+    rig_.reset();
 
     DeleteFileA(kOpenedMarker);
   }
@@ -78,14 +78,14 @@ class InfoPageTest : public ::testing::Test {
   // Loads a project whose section holds lines.
   void LoadProject(const std::string& lines) {
     ASSERT_TRUE(WriteTextFile(Store(), "[Project1]\r\n" + lines));
-    bench_->Load(Store(), kProject);
+    rig_->Load(Store(), kProject);
   }
   // Presses a button of the page and waits for the box it shows.
   SeenBox PressForBox(int button) {
     SeenBox seen;
     EXPECT_TRUE(WaitFor([&] { return ControlEnabled(page_, button); })) << button;
     EXPECT_TRUE(ClickButton(page_, button)) << button;
-    EXPECT_TRUE(WaitForBox(bench_->Self(), &seen)) << "no box after " << button;
+    EXPECT_TRUE(rig_->WaitForBox(&seen)) << "no box after " << button;
     return seen;
   }
   // Answers a box and waits for it to go.
@@ -98,22 +98,22 @@ class InfoPageTest : public ::testing::Test {
     // A closing editor gives the buttons back as its window goes.
     EXPECT_TRUE(WaitFor([&] { return ControlEnabled(page_, editButton); }));
     EXPECT_TRUE(ClickButton(page_, editButton));
-    return WaitForCaption(caption);
+    return rig_->WaitForDialog(caption);
   }
   bool NothingOpensWithin(DWORD ms) {
     SeenBox seen;
     Sleep(ms);
-    return FindPage(GetCurrentProcessId()) == nullptr && !WaitForBox(bench_->Self(), &seen, 0);
+    return FindPage(GetCurrentProcessId()) == nullptr && !rig_->WaitForBox(&seen, 0);
   }
 
   ScratchFolder folder_{"정보 페이지"};
-  std::unique_ptr<PageBench> bench_;
+  std::unique_ptr<PageRig> rig_;
   HWND page_ = nullptr;
 };
 
 TEST_F(InfoPageTest, SwitchesEnableTheirGroupsAndKeysAreSavedInOrder) {
   // No project: the defaults, every group off.
-  bench_->Load(Store(), "");
+  rig_->Load(Store(), "");
   EXPECT_FALSE(IsChecked(page_, IDC_INFO_LICENSE));
   EXPECT_TRUE(IsChecked(page_, IDC_INFO_ALLOW_CANCEL_POST_INFO));
   for (int id : {IDC_INFO_LICENSE_LABEL, IDC_INFO_LICENSE_FILE, IDC_INFO_LICENSE_BROWSE,
@@ -139,7 +139,7 @@ TEST_F(InfoPageTest, SwitchesEnableTheirGroupsAndKeysAreSavedInOrder) {
   ASSERT_TRUE(WaitFor([&] { return ControlEnabled(page_, IDC_INFO_PRE_INFO_EDIT); }));
   ASSERT_TRUE(TypeText(page_, IDC_INFO_PRE_INFO_FILE, "pre, edited.txt"));
 
-  bench_->Save(Store(), kProject);
+  rig_->Save(Store(), kProject);
   EXPECT_EQ(
       SectionLines(Store(), kProject),
       (std::vector<std::string>{"LicenseInfo=1", "LicenseInfoPath=license.txt", "PreInfo=1",
@@ -198,20 +198,20 @@ TEST_F(InfoPageTest, UnnamedTextIsProposedAsUnnamedAndStoredWithTxt) {
   EXPECT_EQ(box.text, "아직 화일을 지정하지 않았습니다.\n\n지금 새 화일을 작성하시겠습니까?");
   EXPECT_EQ(box.caption, "라이센스 정보화일 편집");
   Answer(box, IDYES);
-  HWND editor = WaitForCaption("라이센스 정보화일 편집 - 이름 없음");
+  HWND editor = rig_->WaitForDialog("라이센스 정보화일 편집 - 이름 없음");
   ASSERT_NE(editor, nullptr) << DescribeWindows(GetCurrentProcessId());
   EXPECT_EQ(ControlText(editor, IDC_EDITOR_TEXT), "");
   ASSERT_TRUE(TypeIntoEditor(editor, "사용 허가 조건"));
   ASSERT_TRUE(WaitFor([&] { return ControlEnabled(editor, IDC_EDITOR_SAVE); }));
 
   ASSERT_TRUE(ClickButton(editor, IDC_EDITOR_SAVE));
-  HWND save = WaitForCaption("라이센스 정보화일 저장하기");
+  HWND save = rig_->WaitForDialog("라이센스 정보화일 저장하기");
   ASSERT_NE(save, nullptr) << DescribeWindows(GetCurrentProcessId());
   ASSERT_TRUE(WaitFor([&] { return !DialogFolder(save).empty(); }));
   EXPECT_EQ(DialogFileName(save), "이름 없음");
   EXPECT_EQ(DialogFolder(save), folder_.Path());
   PostMessageA(save, WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(WaitForCaptionGone("라이센스 정보화일 저장하기"));
+  ASSERT_TRUE(rig_->WaitForClosed(save));
 
   std::string stored = folder_.Child("이름 없음.txt");
   ASSERT_TRUE(WaitFor([&] { return FileThere(stored); }));
@@ -232,7 +232,7 @@ TEST_F(InfoPageTest, ClosingWithChangesAsksAndEachAnswerDoesWhatItSays) {
   ASSERT_TRUE(TypeIntoEditor(editor, "thrown away"));
   ASSERT_TRUE(ClickButton(editor, IDC_EDITOR_CLOSE));
   SeenBox box;
-  ASSERT_TRUE(WaitForBox(bench_->Self(), &box));
+  ASSERT_TRUE(rig_->WaitForBox(&box));
   EXPECT_EQ(box.text, "화일을 저장하시겠습니까?");
   EXPECT_EQ(box.caption, "설치 전 보일 정보화일 편집");
   Answer(box, IDNO);
@@ -244,24 +244,24 @@ TEST_F(InfoPageTest, ClosingWithChangesAsksAndEachAnswerDoesWhatItSays) {
   ASSERT_NE(editor, nullptr);
   ASSERT_TRUE(TypeIntoEditor(editor, "saved at last"));
   PostCloseCommand(editor);
-  ASSERT_TRUE(WaitForBox(bench_->Self(), &box));
+  ASSERT_TRUE(rig_->WaitForBox(&box));
   Answer(box, IDYES);
-  HWND save = WaitForCaption("설치 전 보일 정보화일 저장하기");
+  HWND save = rig_->WaitForDialog("설치 전 보일 정보화일 저장하기");
   ASSERT_NE(save, nullptr);
   ASSERT_TRUE(WaitFor([&] { return !DialogFolder(save).empty(); }));
   EXPECT_EQ(DialogFileName(save), "pre.txt") << "a named text is proposed under its name";
   EXPECT_EQ(DialogFolder(save), folder_.Path());
   PostMessageA(save, WM_COMMAND, IDCANCEL, 0);
-  ASSERT_TRUE(WaitForCaptionGone("설치 전 보일 정보화일 저장하기"));
+  ASSERT_TRUE(rig_->WaitForClosed(save));
   EXPECT_TRUE(IsWindowVisible(editor));
   EXPECT_EQ(ControlText(editor, IDC_EDITOR_TEXT), "saved at last");
   EXPECT_TRUE(ControlEnabled(editor, IDC_EDITOR_SAVE)) << "still modified";
 
   // Yes and a path: written, and the editor closes.
   PostCloseCommand(editor);
-  ASSERT_TRUE(WaitForBox(bench_->Self(), &box));
+  ASSERT_TRUE(rig_->WaitForBox(&box));
   Answer(box, IDYES);
-  save = WaitForCaption("설치 전 보일 정보화일 저장하기");
+  save = rig_->WaitForDialog("설치 전 보일 정보화일 저장하기");
   ASSERT_NE(save, nullptr);
   std::string other = folder_.Child("other.txt");
   SendMessageA(save, CDM_SETCONTROLTEXT, 0x480, LPARAM(other.c_str()));  // edt1
@@ -280,15 +280,10 @@ TEST_F(InfoPageTest, ClosingTheBuilderClosesAModifiedEditorWithoutAQuestion) {
   HWND editor = OpenEditor(IDC_INFO_LICENSE_EDIT, "라이센스 정보화일 편집 - " + file);
   ASSERT_NE(editor, nullptr);
   ASSERT_TRUE(TypeIntoEditor(editor, "unsaved"));
-  // The main window goes with its page and the editor; a question would
-  // hold the bench's thread, and the bench would not end.
-  std::thread closing([this] { bench_.reset(); });
-  SeenBox box;
-  bool asked = WaitForBox(PageBench::Self(), &box, 1000);
-  if (asked) AnswerBox(box.window, IDNO);
-  closing.join();
-  EXPECT_FALSE(asked) << box.text;
-  EXPECT_FALSE(IsWindow(editor));
+  // The main window goes, and its page and the editor with it.
+  PostMessageA(rig_->Window(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(editor); }));
+  EXPECT_TRUE(rig_->NoBoxWithin(300));
   EXPECT_EQ(ReadTextFile(file), "kept");
 }
 
@@ -319,7 +314,7 @@ TEST_F(InfoPageTest, FailedWritesKeepTheEditorTheTextAndTheOldFile) {
     ASSERT_NE(held, INVALID_HANDLE_VALUE) << c.name;
     ASSERT_TRUE(ClickButton(editor, IDC_EDITOR_SAVE)) << c.name;
     SeenBox box;
-    EXPECT_TRUE(WaitForBox(bench_->Self(), &box)) << c.name;
+    EXPECT_TRUE(rig_->WaitForBox(&box)) << c.name;
     EXPECT_EQ(box.text, c.text) << c.name;
     EXPECT_EQ(box.caption, "라이센스 정보화일 저장") << c.name;
     if (box.window) Answer(box, IDOK);
@@ -350,7 +345,7 @@ TEST_F(InfoPageTest, ButtonsWaitWhileAnEditorIsOpen) {
   }
   Sleep(300);
   SeenBox box;
-  EXPECT_FALSE(WaitForBox(bench_->Self(), &box, 0));
+  EXPECT_FALSE(rig_->WaitForBox(&box, 0));
   EXPECT_EQ(FindPage(GetCurrentProcessId()), editor) << "no second editor, no chooser";
   // The switches still work, and turning a group on again keeps its buttons
   // waiting.
@@ -372,15 +367,15 @@ class Openers {
     std::string command = "\"" + HostProgram(CG_OPEN_MARKER_EXE) + "\" \"%1\"";
     Keep("http\\shell\\open\\command");
     Set("http\\shell\\open\\command", command);
-    Set(".cgbenchdoc", "CgBench.Document");
-    Set("CgBench.Document\\shell\\open\\command", command);
+    Set(".cgshelldoc", "CgShell.Document");
+    Set("CgShell.Document\\shell\\open\\command", command);
   }
   ~Openers() {
-    RegDeleteKeyA(HKEY_CLASSES_ROOT, "CgBench.Document\\shell\\open\\command");
-    RegDeleteKeyA(HKEY_CLASSES_ROOT, "CgBench.Document\\shell\\open");
-    RegDeleteKeyA(HKEY_CLASSES_ROOT, "CgBench.Document\\shell");
-    RegDeleteKeyA(HKEY_CLASSES_ROOT, "CgBench.Document");
-    RegDeleteKeyA(HKEY_CLASSES_ROOT, ".cgbenchdoc");
+    RegDeleteKeyA(HKEY_CLASSES_ROOT, "CgShell.Document\\shell\\open\\command");
+    RegDeleteKeyA(HKEY_CLASSES_ROOT, "CgShell.Document\\shell\\open");
+    RegDeleteKeyA(HKEY_CLASSES_ROOT, "CgShell.Document\\shell");
+    RegDeleteKeyA(HKEY_CLASSES_ROOT, "CgShell.Document");
+    RegDeleteKeyA(HKEY_CLASSES_ROOT, ".cgshelldoc");
     for (const auto& kept : kept_) Set(kept.first, kept.second);
   }
 
@@ -401,31 +396,33 @@ TEST_F(InfoPageTest, WebAddressOpensTheBrowserNeverTheEditor) {
   Openers openers;
   LoadProject("PostInfo=1\r\nPostInfoPath= HTTP://www.example.org/도움말 \r\n");
   ASSERT_TRUE(ClickButton(page_, IDC_INFO_POST_INFO_EDIT));
-  ASSERT_TRUE(WaitFor([] { return FileThere(kOpenedMarker); }, 20000)) << "the browser ran";
-  EXPECT_EQ(ReadTextFile(kOpenedMarker), "HTTP://www.example.org/도움말");
+  // The record is complete once it holds the whole address.
+  EXPECT_TRUE(
+      WaitFor([] { return ReadTextFile(kOpenedMarker) == "HTTP://www.example.org/도움말"; }, 20000))
+      << "the browser ran with: " << ReadTextFile(kOpenedMarker);
   EXPECT_TRUE(NothingOpensWithin(300));
 
   // Browsing for a file starts in the source folder, not at the address.
   ASSERT_TRUE(ClickButton(page_, IDC_INFO_POST_INFO_BROWSE));
-  HWND chooser = WaitForCaption("설치 완료 후 보일 정보화일 찾아보기");
+  HWND chooser = rig_->WaitForDialog("설치 완료 후 보일 정보화일 찾아보기");
   ASSERT_NE(chooser, nullptr);
   ASSERT_TRUE(WaitFor([&] { return !DialogFolder(chooser).empty(); }));
   EXPECT_EQ(DialogFolder(chooser), folder_.Path());
   EXPECT_EQ(DialogFileName(chooser), "");
   PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
-  EXPECT_TRUE(WaitForCaptionGone("설치 완료 후 보일 정보화일 찾아보기"));
+  EXPECT_TRUE(rig_->WaitForClosed(chooser));
 }
 
 TEST_F(InfoPageTest, DocumentOpensInItsProgramOrElseTheEditorIsOffered) {
   Openers openers;
-  std::string known = folder_.Child("manual.cgbenchdoc");
+  std::string known = folder_.Child("manual.cgshelldoc");
   std::string unknown = folder_.Child("manual.cgnoprogram");
   ASSERT_TRUE(WriteTextFile(known, "doc"));
   ASSERT_TRUE(WriteTextFile(unknown, "doc"));
-  LoadProject("PostInfo=1\r\nPostInfoPath=manual.cgbenchdoc\r\n");
+  LoadProject("PostInfo=1\r\nPostInfoPath=manual.cgshelldoc\r\n");
   ASSERT_TRUE(ClickButton(page_, IDC_INFO_POST_INFO_EDIT));
-  ASSERT_TRUE(WaitFor([] { return FileThere(kOpenedMarker); }, 20000));
-  EXPECT_EQ(ReadTextFile(kOpenedMarker), known);
+  EXPECT_TRUE(WaitFor([&] { return ReadTextFile(kOpenedMarker) == known; }, 20000))
+      << "the program ran with: " << ReadTextFile(kOpenedMarker);
   EXPECT_TRUE(NothingOpensWithin(300));
 
   ASSERT_TRUE(TypeText(page_, IDC_INFO_POST_INFO_FILE, "manual.cgnoprogram"));
@@ -435,7 +432,7 @@ TEST_F(InfoPageTest, DocumentOpensInItsProgramOrElseTheEditorIsOffered) {
             "내장 편집기로 편집하시겠습니까?");
   EXPECT_EQ(box.caption, "설치 완료 후 보일 정보화일 편집");
   Answer(box, IDYES);
-  HWND editor = WaitForCaption("설치 완료 후 보일 정보화일 편집 - " + unknown);
+  HWND editor = rig_->WaitForDialog("설치 완료 후 보일 정보화일 편집 - " + unknown);
   ASSERT_NE(editor, nullptr) << DescribeWindows(GetCurrentProcessId());
   EXPECT_EQ(ControlText(editor, IDC_EDITOR_TEXT), "doc");
 }
@@ -448,7 +445,7 @@ TEST_F(InfoPageTest, MissingFileOffersANewText) {
   EXPECT_TRUE(NothingOpensWithin(300));
   box = PressForBox(IDC_INFO_POST_INFO_EDIT);
   Answer(box, IDYES);
-  EXPECT_NE(WaitForCaption("설치 완료 후 보일 정보화일 편집 - 이름 없음"), nullptr);
+  EXPECT_NE(rig_->WaitForDialog("설치 완료 후 보일 정보화일 편집 - 이름 없음"), nullptr);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Stands in for the browser and a document's associated program in the Info
 // page's cases: writes the command line it was started with (after its own
-// name, unquoted) to C:\cg_bench_opened.txt and ends.
+// name, unquoted) to C:\cg_opened_by_shell.txt and ends.
 #include <stdio.h>
 #include <windows.h>
 
-int main() {
+// A windowed program: started without a console, as a browser is.
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const char* line = GetCommandLineA();
   // Past the program's own (possibly quoted) name.
   if (*line == '"') {
@@ -20,13 +21,8 @@ int main() {
   lstrcpynA(argument, *line == '"' ? line + 1 : line, sizeof argument);
   int length = lstrlenA(argument);
   if (length && argument[length - 1] == '"') argument[length - 1] = '\0';
-  // Written beside it first, so the file is there only with its text.
-  FILE* out = fopen("C:\\cg_bench_opened.tmp", "wb");
+  FILE* out = fopen("C:\\cg_opened_by_shell.txt", "wb");
   if (!out) return 1;
   fputs(argument, out);
-  if (fclose(out) != 0) return 1;
-  return MoveFileExA("C:\\cg_bench_opened.tmp", "C:\\cg_bench_opened.txt",
-                     MOVEFILE_REPLACE_EXISTING)
-             ? 0
-             : 1;
+  return fclose(out) == 0 ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-// The Window page on the bench, driven through its controls by number: its
+// The Window page on the rig, driven through its controls by number: its
 // keys with the fonts and colours kept between projects, the swatches and
 // the colour dialog, the font dialog, the wizard picture chooser with its
 // preview, and the background preview, whose pixels are compared with the
@@ -26,7 +26,8 @@
 #include "tests/support/win32/pixels.h"
 #include "tests/support/win32/test_bitmap.h"
 #include "tests/support/win32/text_files.h"
-#include "tests/win/builder/ui/page_bench.h"
+#include "tests/win/builder/ui/page_checks.h"
+#include "tests/win/builder/ui/page_rig.h"
 
 namespace cg::test {
 namespace {
@@ -71,22 +72,22 @@ int SettledWrongPixels(HWND window, const RECT& area,
 class WindowPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    bench_ = std::make_unique<PageBench>(
+    rig_ = std::make_unique<PageRig>(
         [](ui::PageHost& host) { return std::make_unique<ui::WindowPage>(host); });
-    ASSERT_TRUE(bench_->Ready());
-    page_ = bench_->Page();
+    ASSERT_TRUE(rig_->Ready());
+    page_ = rig_->Page();
   }
-  void TearDown() override { bench_.reset(); }
+  void TearDown() override { rig_.reset(); }
 
   std::string Store() const { return folder_.Child("CargoMkr.prj"); }
   void LoadProject(const std::string& lines) {
     ASSERT_TRUE(WriteTextFile(Store(), "[Project1]\r\n" + lines));
-    bench_->Load(Store(), kProject);
+    rig_->Load(Store(), kProject);
   }
   // Saved into a section of its own, so the keys stand in the order written.
   std::vector<std::string> Saved() {
     WritePrivateProfileStringA("Project2", nullptr, nullptr, Store().c_str());
-    bench_->Save(Store(), "Project2");
+    rig_->Save(Store(), "Project2");
     return SectionLines(Store(), "Project2");
   }
   // The swatch shows colour (given a moment to paint it).
@@ -103,19 +104,13 @@ class WindowPageTest : public ::testing::Test {
     snprintf(text, sizeof text, "swatch %d shows %06x, not %06x", control, shown, colour);
     return ::testing::AssertionFailure() << text;
   }
-  // The first dialog of this process that is not a message box and not the
-  // given one.
-  HWND WaitForOtherDialog(HWND previous = nullptr) {
-    return WaitForPage(bench_->Self(), 10000, previous);
-  }
-
   ScratchFolder folder_{"창 페이지"};
-  std::unique_ptr<PageBench> bench_;
+  std::unique_ptr<PageRig> rig_;
   HWND page_ = nullptr;
 };
 
 TEST_F(WindowPageTest, DefaultsAndAFontWithoutFaceName) {
-  bench_->Load(Store(), "");
+  rig_->Load(Store(), "");
   EXPECT_TRUE(SwatchShows(IDC_WINDOW_COLOUR1, 0xff8000u));
   EXPECT_TRUE(SwatchShows(IDC_WINDOW_COLOUR2, 0));
   EXPECT_FALSE(IsChecked(page_, IDC_WINDOW_BACKGROUND));
@@ -154,7 +149,7 @@ TEST_F(WindowPageTest, SwatchesAnswerClicksOnlyWhileTheBackgroundIsOn) {
   ASSERT_TRUE(WaitFor([&] { return ControlEnabled(page_, IDC_WINDOW_PREVIEW); }));
   // Cancelled: the colour stays.
   ClickPage(page_, CentreOf(page_, IDC_WINDOW_COLOUR2));
-  HWND dialog = WaitForOtherDialog();
+  HWND dialog = WaitForOwnDialog();
   ASSERT_NE(dialog, nullptr);
   PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
   ASSERT_TRUE(WaitForBoxClosed(dialog));
@@ -162,7 +157,7 @@ TEST_F(WindowPageTest, SwatchesAnswerClicksOnlyWhileTheBackgroundIsOn) {
 
   // A colour typed into the dialog's red, green and blue fields.
   ClickPage(page_, CentreOf(page_, IDC_WINDOW_COLOUR2));
-  dialog = WaitForOtherDialog();
+  dialog = WaitForOwnDialog();
   ASSERT_NE(dialog, nullptr);
   const int kRed = 706, kGreen = 707, kBlue = 708;
   ASSERT_TRUE(TypeText(dialog, kRed, "10"));
@@ -202,7 +197,7 @@ TEST_F(WindowPageTest, FontDialogStartsFromTheFontAndKeepsItWhenCancelled) {
   const std::string font = "ffffff,fffffff3,0,0,0,190,0,0,0,0,1,2,1,22," + face;
   LoadProject("Background=1\r\nFooterFont=" + font + "\r\n");
   ASSERT_TRUE(ClickButton(page_, IDC_WINDOW_FOOTER_FONT));
-  HWND dialog = WaitForOtherDialog();
+  HWND dialog = WaitForOwnDialog();
   ASSERT_NE(dialog, nullptr);
   const int kFaceList = 0x470;  // cmb1
   ASSERT_TRUE(WaitFor([&] { return !ControlText(dialog, kFaceList).empty(); }));
@@ -212,7 +207,7 @@ TEST_F(WindowPageTest, FontDialogStartsFromTheFontAndKeepsItWhenCancelled) {
   EXPECT_EQ(Value(Saved(), "FooterFont"), font);
 
   ASSERT_TRUE(ClickButton(page_, IDC_WINDOW_FOOTER_FONT));
-  dialog = WaitForOtherDialog();
+  dialog = WaitForOwnDialog();
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(WaitFor([&] { return !ControlText(dialog, kFaceList).empty(); }));
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
@@ -281,7 +276,7 @@ TEST_F(WindowPageTest, PictureChooserPreviewsTheBitmapAsTheWizardDrawsIt) {
   LoadProject("WizardBitmapPath= " + large + "\r\n");
 
   ASSERT_TRUE(ClickButton(page_, IDC_WINDOW_BITMAP_BROWSE));
-  HWND chooser = WaitForCaption("위자드 창 비트맵 찾아보기");
+  HWND chooser = rig_->WaitForDialog("위자드 창 비트맵 찾아보기");
   ASSERT_NE(chooser, nullptr) << DescribeWindows(GetCurrentProcessId());
   HWND hook = TemplateDialog(chooser);
   ASSERT_NE(hook, nullptr);
@@ -346,7 +341,7 @@ TEST_F(WindowPageTest, PictureChooserPreviewsTheBitmapAsTheWizardDrawsIt) {
   // Choosing the small picture puts its path into the field.
   ASSERT_TRUE(SelectFile(chooser, "wizard_small"));
   PostMessageA(chooser, WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(WaitForCaptionGone("위자드 창 비트맵 찾아보기"));
+  ASSERT_TRUE(rig_->WaitForClosed(chooser));
   EXPECT_TRUE(WaitFor(
       [&] { return ControlText(page_, IDC_WINDOW_BITMAP) == deep + "\\wizard_small.bmp"; }));
 }
@@ -366,7 +361,7 @@ TEST_F(WindowPageTest, PictureChooserShowsNothingForWhatIsNoWholeBitmap) {
     ASSERT_TRUE(ClickButton(page_, IDC_WINDOW_BITMAP_BROWSE));
     if (c.box) {
       SeenBox box;
-      ASSERT_TRUE(WaitForBox(bench_->Self(), &box)) << c.path;
+      ASSERT_TRUE(rig_->WaitForBox(&box)) << c.path;
       EXPECT_EQ(box.text, c.box);
       EXPECT_EQ(box.caption, "위자드 창 비트맵 찾아보기");
       ASSERT_TRUE(AnswerBox(box.window, IDOK));
@@ -375,13 +370,13 @@ TEST_F(WindowPageTest, PictureChooserShowsNothingForWhatIsNoWholeBitmap) {
     // The chooser shares its caption with its boxes.
     HWND chooser = nullptr;
     ASSERT_TRUE(WaitFor([&] {
-      chooser = WaitForCaption("위자드 창 비트맵 찾아보기");
+      chooser = rig_->WaitForDialog("위자드 창 비트맵 찾아보기");
       return chooser && TemplateDialog(chooser);
     })) << c.path
         << DescribeWindows(GetCurrentProcessId());
     HWND hook = TemplateDialog(chooser);
     SeenBox box;
-    EXPECT_FALSE(WaitForBox(bench_->Self(), &box, 200)) << c.path << ": " << box.text;
+    EXPECT_FALSE(rig_->WaitForBox(&box, 200)) << c.path << ": " << box.text;
     EXPECT_EQ(ControlText(hook, IDC_BITMAP_INFO), "") << c.path;
     RECT area = PictureArea(hook);
     int wrong = SettledWrongPixels(hook, area, [](const std::vector<uint32_t>& shown) {
@@ -391,7 +386,7 @@ TEST_F(WindowPageTest, PictureChooserShowsNothingForWhatIsNoWholeBitmap) {
     });
     EXPECT_EQ(wrong, 0) << c.path << ": an empty area";
     PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
-    ASSERT_TRUE(WaitForCaptionGone("위자드 창 비트맵 찾아보기"));
+    ASSERT_TRUE(rig_->WaitForClosed(chooser));
   }
 }
 
@@ -405,7 +400,7 @@ const char* const kLook[][2] = {{"Header", "오피스 도구 2.1"},
 
 // The runtime's background window (class CGBG) of this process, made from
 // an install information file with the look, painted and held above the
-// bench; its first page never opens.
+// rig; its first page never opens.
 class RuntimeBackground {
  public:
   explicit RuntimeBackground(const ScratchFolder& folder) {
@@ -472,8 +467,8 @@ TEST_F(WindowPageTest, PreviewShowsThePixelsOfTheRuntimesBackgroundWindow) {
   std::string lines = "Background=1\r\n";
   for (const auto& key : kLook) lines += std::string(key[0]) + "=" + key[1] + "\r\n";
   LoadProject(lines);
-  bench_->SetGeneralField(IDC_TITLE, " \\오피스 도구 2.1\\ ");
-  bench_->SetGeneralField(IDC_LANGUAGE, "한글");
+  rig_->SetGeneralField(IDC_TITLE, " \\오피스 도구 2.1\\ ");
+  rig_->SetGeneralField(IDC_LANGUAGE, "한글");
   ASSERT_TRUE(ClickButton(page_, IDC_WINDOW_PREVIEW));
   HWND preview = nullptr;
   ASSERT_TRUE(
@@ -543,8 +538,8 @@ TEST_F(WindowPageTest, PreviewCaptionFollowsTheLanguage) {
       {"영어", longTitle, "Installation of " + longTitle.substr(0, 242)},
   };
   for (const Case& c : cases) {
-    bench_->SetGeneralField(IDC_TITLE, c.title);
-    bench_->SetGeneralField(IDC_LANGUAGE, c.language);
+    rig_->SetGeneralField(IDC_TITLE, c.title);
+    rig_->SetGeneralField(IDC_LANGUAGE, c.language);
     ASSERT_TRUE(ClickButton(page_, IDC_WINDOW_PREVIEW));
     HWND preview = nullptr;
     ASSERT_TRUE(
