@@ -212,6 +212,18 @@ inline constexpr char kTextFinishFailed[] = "설치화일 만들기를 마무리
 inline constexpr char kTextReportNotReplaced[] =
     "'%s' 화일을 갱신할 수 없습니다.\n\nReport화일을 만들 수 없습니다.";
 
+// Asked when the author stops a running build.
+inline constexpr char kTextAskStop[] = "설치화일 만들기를 중단하시겠습니까?";
+// The test run of a finished setup file.
+inline constexpr char kTestRunCaption[] = "설치화일 테스트";
+inline constexpr char kTextTestRunFailed[] = "설치화일을 실행하는 중 오류가 발생했습니다.";
+
+// The last line of a build on a terminal, after kBuildCaption and ": ".
+inline constexpr char kTextStopped[] = "중단했습니다.";
+// A build that failed without a message of its own (a folder that could
+// not be listed ends the window's build silently).
+inline constexpr char kTextNothingBuilt[] = "설치할 화일을 찾거나 읽을 수 없습니다.";
+
 // The progress dialog's status line; "%s" is the drive (A:) or the folder's
 // last name.
 inline constexpr char kStatusPreparing[] = "준비 중입니다...";
