@@ -131,6 +131,15 @@ TEST_F(ReleaseTest, TheInstalledToolsBuildTheExampleAndTheLauncherFindsTheBuilde
   EXPECT_EQ(launcher.status, 1);
   EXPECT_NE(launcher.err.find("no display to open the window on"), std::string::npos)
       << launcher.err;
+  // Installed from a tree without the Windows build, the launcher names the
+  // builder it misses, not one of a source tree.
+  std::filesystem::remove(prefix + "/lib/cargomaker/CargoMkr.exe");
+  ShellRun withoutBuilder =
+      RunShell("env -u CARGOMAKER_EXE DISPLAY=:0 " + Quoted(prefix + "/bin/cargomaker"));
+  EXPECT_EQ(withoutBuilder.status, 1);
+  EXPECT_NE(withoutBuilder.err.find(prefix + "/lib/cargomaker/CargoMkr.exe is not installed"),
+            std::string::npos)
+      << withoutBuilder.err;
 }
 
 TEST_F(ReleaseTest, UninstallRemovesWhatTheManifestListsAndLeavesSharedFolders) {
