@@ -195,26 +195,43 @@ bool NamesWord(const std::string& text, const std::string& word) {
   return false;
 }
 
-// Options ("--jobs") and commands ("verify") of a usage text: the words in
-// small letters of its lines "usage: PROGRAM ..." and "       PROGRAM ...",
-// after the program's name.
+// The options ("--jobs") and commands ("verify") a usage text names in
+// small letters: on its lines "usage: PROGRAM ..." and "       PROGRAM ...",
+// after the program's name, and on the lines that continue them; and the
+// options heading the lines of an option table ("  --jobs N   threads").
 std::set<std::string> UsageWords(const std::string& usage, const std::string& program) {
   std::set<std::string> words;
-  std::istringstream lines(usage);
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream tokens(line);
-    std::string first;
-    tokens >> first;
-    if (first == "usage:") tokens >> first;
-    if (first != program) continue;
+  auto collect = [&words](const std::string& text) {
     std::string word;
-    for (char c : line.substr(line.find(program) + program.size()) + " ") {
+    for (char c : text + " ") {
       if ((c >= 'a' && c <= 'z') || c == '-') {
         word += c;
         continue;
       }
       if (word.rfind("--", 0) == 0 || (!word.empty() && word[0] != '-')) words.insert(word);
       word.clear();
+    }
+  };
+  bool continuing = false;
+  std::istringstream lines(usage);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream tokens(line);
+    std::string first;
+    tokens >> first;
+    if (first == "usage:") tokens >> first;
+    size_t indent = line.find_first_not_of(' ');
+    bool indented = indent != std::string::npos && indent > 0;
+    if (first == program) {
+      collect(line.substr(line.find(program) + program.size()));
+      continuing = true;
+    } else if (continuing && indented && (line[indent] == '[' || line[indent] == '-')) {
+      collect(line.substr(indent));
+    } else {
+      continuing = false;
+      // The option and its argument end where the description's column
+      // begins.
+      if (indented && line.compare(indent, 2, "--") == 0)
+        collect(line.substr(indent, line.find("  ", indent) - indent));
     }
   }
   return words;
