@@ -25,11 +25,15 @@ std::string ReadAll(const std::string& path) {
 
 ShellRun RunShell(const std::string& command) {
   char pattern[] = "/tmp/cg_shell_XXXXXX";
-  std::string folder = mkdtemp(pattern);
+  ShellRun run;
+  if (mkdtemp(pattern) == nullptr) {
+    run.err = "no scratch folder for the command's output in /tmp";
+    return run;
+  }
+  std::string folder = pattern;
   std::string out = folder + "/out", err = folder + "/err";
   int status =
       system(("(" + command + ") </dev/null >" + Quoted(out) + " 2>" + Quoted(err)).c_str());
-  ShellRun run;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.out = ReadAll(out);
   run.err = ReadAll(err);
