@@ -2,7 +2,7 @@
 // report and tarball twice, with the release's time in them; make install
 // puts every file where the manual pages and the README say, and the
 // installed tools build the example; make uninstall takes it all away
-// again; the manual pages render and name every option of the usage.
+// again.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -62,24 +62,14 @@ std::string ReadAll(const std::string& path) {
   return bytes.str();
 }
 
-std::string Lines(const ShellRun& run) { return run.out + run.err; }
-
-// A scratch folder with a blank in its name, so that every script and rule
-// is seen to quote its paths; removed with what is in it.
-class ReleaseTest : public ::testing::Test {
+class ReleaseTest : public ScratchTest {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/cg release XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    scratch_ = pattern;
+    ScratchTest::SetUp();
     // Host paths become Windows ones with Z: as the root, whatever the
     // user's own Wine prefix maps.
     std::filesystem::create_directory(scratch_ + "/no prefix");
     noPrefix_ = "WINEPREFIX=" + Quoted(scratch_ + "/no prefix") + " ";
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch_, ignored);
   }
 
   // make install's rules into DESTDIR; the prefix's host folder.
@@ -92,7 +82,6 @@ class ReleaseTest : public ::testing::Test {
   }
   std::string Manifest() const { return kNativeTree + "/install_manifest_cargomaker.txt"; }
 
-  std::string scratch_;
   std::string noPrefix_;
 };
 
@@ -165,105 +154,6 @@ TEST_F(ReleaseTest, UninstallRemovesWhatTheManifestListsAndLeavesSharedFolders) 
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("nothing was installed"), std::string::npos) << missing.err;
 }
-
-struct ManualPage {
-  const char* page;
-  // The program whose usage the page must cover, and how to have it shown.
-  const char* program;
-  const char* usageArguments;
-};
-
-const ManualPage kPages[] = {
-    {"cgbuild", CG_CGBUILD, "--help"},
-    {"cgpack", CG_CGPACK, ""},
-    {"cgstore", CG_CGSTORE, ""},
-    {"cargomaker", nullptr, nullptr},
-};
-
-void PrintTo(const ManualPage& c, std::ostream* out) { *out << c.page << "(1)"; }
-
-class ManualPageTest : public ::testing::TestWithParam<ManualPage> {};
-
-// word stands in text on its own, not as part of a longer word or option.
-bool NamesWord(const std::string& text, const std::string& word) {
-  auto partOfWord = [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; };
-  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
-    size_t end = at + word.size();
-    if ((at == 0 || !partOfWord(text[at - 1])) && (end == text.size() || !partOfWord(text[end])))
-      return true;
-  }
-  return false;
-}
-
-// The options ("--jobs") and commands ("verify") a usage text names in
-// small letters: on its lines "usage: PROGRAM ..." and "       PROGRAM ...",
-// after the program's name, and on the lines that continue them; and the
-// options heading the lines of an option table ("  --jobs N   threads").
-std::set<std::string> UsageWords(const std::string& usage, const std::string& program) {
-  std::set<std::string> words;
-  auto collect = [&words](const std::string& text) {
-    std::string word;
-    for (char c : text + " ") {
-      if ((c >= 'a' && c <= 'z') || c == '-') {
-        word += c;
-        continue;
-      }
-      if (word.rfind("--", 0) == 0 || (!word.empty() && word[0] != '-')) words.insert(word);
-      word.clear();
-    }
-  };
-  bool continuing = false;
-  std::istringstream lines(usage);
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream tokens(line);
-    std::string first;
-    tokens >> first;
-    if (first == "usage:") tokens >> first;
-    size_t indent = line.find_first_not_of(' ');
-    bool indented = indent != std::string::npos && indent > 0;
-    if (first == program) {
-      collect(line.substr(line.find(program) + program.size()));
-      continuing = true;
-    } else if (continuing && indented && (line[indent] == '[' || line[indent] == '-')) {
-      collect(line.substr(indent));
-    } else {
-      continuing = false;
-      // The option and its argument end where the description's column
-      // begins.
-      if (indented && line.compare(indent, 2, "--") == 0)
-        collect(line.substr(indent, line.find("  ", indent) - indent));
-    }
-  }
-  return words;
-}
-
-TEST_P(ManualPageTest, RendersWithoutWarningsAndNamesEveryWordOfTheUsage) {
-  const ManualPage& c = GetParam();
-  std::string page = kSource + "/docs/man/" + c.page + ".1";
-  // Wide and without hyphenation, so that no option is broken across lines.
-  ShellRun man = RunShell(
-      "LANG=C.UTF-8 LC_ALL=C.UTF-8 MANWIDTH=250 MANROFFOPT=-rHY=0 man "
-      "--warnings -l " +
-      Quoted(page));
-  ASSERT_EQ(man.status, 0) << man.err;
-  EXPECT_EQ(man.err, "");
-  for (const char* section :
-       {"NAME", "SYNOPSIS", "DESCRIPTION", "EXIT STATUS", "ENVIRONMENT", "SEE ALSO"})
-    EXPECT_NE(man.out.find("\n" + std::string(section) + "\n"), std::string::npos) << section;
-  if (c.program == nullptr) return;
-  EXPECT_NE(man.out.find("\nEXAMPLES\n"), std::string::npos);
-  EXPECT_NE(man.out.find("\nPATHS ON LINUX\n"), std::string::npos);
-  EXPECT_NE(man.out.find("Z:"), std::string::npos) << "the drive mapping";
-  EXPECT_NE(man.out.find("dosdevices"), std::string::npos) << "the Wine prefix lookup";
-  ShellRun usage = RunShell(Quoted(c.program) + " " + c.usageArguments);
-  std::set<std::string> words = UsageWords(usage.out + usage.err, c.page);
-  EXPECT_GE(words.size(), 3u) << usage.out << usage.err;
-  for (const std::string& word : words)
-    EXPECT_TRUE(NamesWord(man.out, word)) << c.page << "(1) does not name " << word;
-}
-
-INSTANTIATE_TEST_SUITE_P(Pages, ManualPageTest, ::testing::ValuesIn(kPages),
-                         [](const auto& info) { return std::string(info.param.page); });
 
 // The time a package shows for its files: their DOS date and time, which
 // keeps even seconds.
@@ -349,49 +239,6 @@ TEST_F(ReleaseTest, DistGivesTheSameBytesTwiceWithTheReleasesTime) {
   }
   EXPECT_EQ(archived, expected);
 }
-
-// The release's time: SOURCE_DATE_EPOCH when an outer build sets it, else
-// the last commit's time; neither is refused with a message.
-struct EpochCase {
-  const char* name;
-  const char* variable;  // SOURCE_DATE_EPOCH, or null for unset
-  bool commit;           // the folder is a git checkout with one commit
-  int status;
-  const char* printed;
-};
-
-void PrintTo(const EpochCase& c, std::ostream* out) { *out << c.name; }
-
-class SourceDateEpochTest : public ReleaseTest, public ::testing::WithParamInterface<EpochCase> {};
-
-TEST_P(SourceDateEpochTest, ComesFromTheVariableOrTheLastCommit) {
-  const EpochCase& c = GetParam();
-  std::string repo = scratch_ + "/repo";
-  std::filesystem::create_directory(repo);
-  if (c.commit) {
-    ShellRun made = RunShell("cd " + Quoted(repo) +
-                             " && git init -q && GIT_COMMITTER_DATE=@1700000000 "
-                             "GIT_AUTHOR_DATE=@1600000000 git -c user.name=t -c user.email=t@t "
-                             "-c commit.gpgsign=false commit -q --allow-empty -m one");
-    ASSERT_EQ(made.status, 0) << Lines(made);
-  }
-  std::string variable =
-      c.variable ? "SOURCE_DATE_EPOCH=" + Quoted(c.variable) : "-u SOURCE_DATE_EPOCH";
-  ShellRun run = RunShell("env " + variable + " " + Quoted(kSource + "/dist/source-date-epoch") +
-                          " " + Quoted(repo));
-  EXPECT_EQ(run.status, c.status) << run.err;
-  EXPECT_EQ(run.out, c.printed);
-  EXPECT_EQ(run.err.empty(), c.status == 0) << run.err;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Sources, SourceDateEpochTest,
-    ::testing::Values(EpochCase{"CommitTime", nullptr, true, 0, "1700000000\n"},
-                      EpochCase{"VariableFirst", "1234567890", true, 0, "1234567890\n"},
-                      EpochCase{"VariableWithoutGit", "1234567890", false, 0, "1234567890\n"},
-                      EpochCase{"NotANumber", "yesterday", true, 1, ""},
-                      EpochCase{"NoCheckout", nullptr, false, 1, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace test

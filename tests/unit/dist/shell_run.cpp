@@ -60,5 +60,16 @@ std::map<std::string, mode_t> FilesBelow(const std::string& folder) {
   return files;
 }
 
+void ScratchTest::SetUp() {
+  char pattern[] = "/tmp/cg release XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  scratch_ = pattern;
+}
+
+void ScratchTest::TearDown() {
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch_, ignored);
+}
+
 }  // namespace test
 }  // namespace cg
