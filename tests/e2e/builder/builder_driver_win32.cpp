@@ -2,6 +2,7 @@
 
 #include "tests/support/win32/package_maker.h"
 #include "tests/support/win32/remove_tree.h"
+#include "tests/support/win32/unmanaged_windows.h"
 
 namespace cg::test {
 
@@ -58,24 +59,8 @@ BOOL CALLBACK FindCaption(HWND window, LPARAM param) {
 
 std::string BuiltProgram() { return HostProgram(CG_CARGOMKR_EXE); }
 
-namespace {
-
-// Under Xvfb no window manager answers Wine's map and unmap requests; a
-// window Wine leaves unmanaged is shown and hidden at once instead of after
-// Wine's wait for the manager (two seconds each time a dialog closes).
-void LeaveBuilderWindowsUnmanaged() {
-  HKEY key = nullptr;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\CargoMkr.exe\\X11 Driver", 0,
-                      nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
-    return;
-  RegSetValueExA(key, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>("N"), 2);
-  RegCloseKey(key);
-}
-
-}  // namespace
-
 BuilderFolder::BuilderFolder(const std::string& name) : path_("C:\\cg_builder\\" + name) {
-  LeaveBuilderWindowsUnmanaged();
+  LeaveWindowsUnmanaged("CargoMkr.exe");
   CreateDirectoryA("C:\\cg_builder", nullptr);
   RemoveTree(path_);
   ready_ = CreateDirectoryA(path_.c_str(), nullptr) &&

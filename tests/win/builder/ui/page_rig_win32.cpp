@@ -6,6 +6,7 @@
 #include "builder/ui/resource_ids.h"
 #include "builder/ui/window_messages.h"
 #include "settings/schema.h"
+#include "tests/support/win32/unmanaged_windows.h"
 
 namespace cg::test {
 
@@ -56,6 +57,7 @@ HWND FindOwn(bool wantBox, const std::string& caption = "") {
 }  // namespace
 
 PageRig::PageRig(PageMaker make) : make_(std::move(make)) {
+  LeaveOwnWindowsUnmanaged();
   ready_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   settled_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   thread_ = CreateThread(nullptr, 0, Thread, this, 0, &threadId_);
