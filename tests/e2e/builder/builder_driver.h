@@ -52,6 +52,9 @@ class Builder {
   // The page dialogs in tab order, and the one now shown.
   HWND Page(int index) const;
   int ShownPage() const;
+  // Steps the page tabs with the arrow keys, as the keyboard does on the
+  // focused tabs, until page index is shown; false when it does not come.
+  bool ShowPage(int index) const;
   std::vector<std::string> Projects() const;
   std::string SelectedProject() const;
   // Chooses an entry of the project list as a user confirms it.

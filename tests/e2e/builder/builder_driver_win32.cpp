@@ -1,5 +1,7 @@
 #include "tests/e2e/builder/builder_driver.h"
 
+#include <commctrl.h>
+
 #include "tests/support/win32/package_maker.h"
 #include "tests/support/win32/remove_tree.h"
 #include "tests/support/win32/unmanaged_windows.h"
@@ -99,6 +101,23 @@ int Builder::ShownPage() const {
   for (int i = 0; i < 9; ++i)
     if (HWND page = Page(i); page && IsWindowVisible(page)) return i;
   return -1;
+}
+
+bool Builder::ShowPage(int index) const {
+  HWND tabs = GetDlgItem(window_, kPageTabs);
+  DWORD start = GetTickCount();
+  while (ShownPage() != index) {
+    if (GetTickCount() - start > kPageWaitMs) return false;
+    int now = int(SendMessageA(tabs, TCM_GETCURSEL, 0, 0));
+    WPARAM key = now < index ? VK_RIGHT : VK_LEFT;
+    PostMessageA(tabs, WM_KEYDOWN, key, 0);
+    PostMessageA(tabs, WM_KEYUP, key, 0xC0000001);
+    // The tab moves on when the builder has taken the key.
+    while (int(SendMessageA(tabs, TCM_GETCURSEL, 0, 0)) == now &&
+           GetTickCount() - start < kPageWaitMs)
+      Sleep(kPollMs);
+  }
+  return true;
 }
 
 std::vector<std::string> Builder::Projects() const {
