@@ -16,6 +16,7 @@
 
 #include "tests/support/win32/package_maker.h"
 #include "tests/support/win32/process_driver.h"
+#include "tests/support/win32/text_files.h"
 #include "tests/support/win32/wizard_driver.h"
 
 namespace cg::test {
@@ -96,9 +97,8 @@ struct BarState {
 };
 BarState ReadProgressBar(HWND progressDialog);
 
-// An existing file, not a folder. Files are read and written with
-// ReadFileBytes and WriteFileBytes of tests/support/win32/package_maker.h.
-bool FileExists(const std::string& path);
+// Files are read and written with ReadFileBytes and WriteFileBytes of
+// tests/support/win32/package_maker.h; FileExists is text_files.h's.
 
 // A store's section as its lines "key=value", in file order.
 std::vector<std::string> SectionLines(const std::string& store, const std::string& section);

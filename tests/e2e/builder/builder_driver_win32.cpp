@@ -265,11 +265,6 @@ BarState ReadProgressBar(HWND progressDialog) {
   return state;
 }
 
-bool FileExists(const std::string& path) {
-  DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 std::vector<std::string> SectionLines(const std::string& store, const std::string& section) {
   std::vector<std::string> lines;
   std::string bytes = ReadFileBytes(store);

@@ -16,6 +16,7 @@
 #include "tests/support/win32/prefix_snapshot.h"
 #include "tests/support/win32/wizard_driver.h"
 #include "tests/support/win32/remove_tree.h"
+#include "tests/support/win32/text_files.h"
 
 namespace cg::test {
 
@@ -78,15 +79,14 @@ class RoundtripFixture : public ::testing::Test {
   std::string temp_;
 };
 
-// Registry and file probes.
+// Registry and file probes (whether files and folders exist:
+// tests/support/win32/text_files.h).
 bool ReadRegistryString(HKEY root, const std::string& subkey, const std::string& name,
                         std::string* value);
 bool ReadRegistryBytes(HKEY root, const std::string& subkey, const std::string& name, DWORD* type,
                        std::string* bytes);
 bool KeyExists(HKEY root, const std::string& subkey);
 void DeleteTree(HKEY root, const std::string& subkey);
-bool FileExists(const std::string& path);
-bool FolderExists(const std::string& path);
 std::string ProgramFilesFolder();
 std::string ProgramsMenuFolder();
 // Files in folder matching pattern (e.g. "CGU*.inf").
