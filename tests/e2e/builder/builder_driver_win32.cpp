@@ -155,6 +155,27 @@ bool Builder::ChooseProject(const std::string& name) const {
   return false;
 }
 
+bool Builder::SelectListRows(HWND list, const std::vector<int>& rows) const {
+  // The list reads its item from the builder's own memory.
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, process_->Id());
+  if (!process) return false;
+  void* remote = VirtualAllocEx(process, nullptr, sizeof(LVITEMA), MEM_COMMIT, PAGE_READWRITE);
+  bool done = remote != nullptr;
+  auto setState = [&](int row, UINT state) {
+    LVITEMA item = {};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = state;
+    done = done && WriteProcessMemory(process, remote, &item, sizeof item, nullptr) &&
+           SendMessageA(list, LVM_SETITEMSTATE, WPARAM(row), reinterpret_cast<LPARAM>(remote));
+  };
+  setState(-1, 0);
+  for (size_t i = 0; i < rows.size(); ++i)
+    setState(rows[i], LVIS_SELECTED | (i == 0 ? LVIS_FOCUSED : 0));
+  if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  return done;
+}
+
 int Builder::FocusedControl() const {
   GUITHREADINFO info = {};
   info.cbSize = sizeof info;

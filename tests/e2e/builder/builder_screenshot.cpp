@@ -1,7 +1,9 @@
 // Holds the builder's windows open, one after the other, while
 // take_screenshots.sh takes their pictures: the main window on the General
 // page, the new-project dialog, the about box, the registry folder editor,
-// the progress dialog and the completion dialog. For each picture it writes
+// the progress dialog and the completion dialog, then, for a project whose
+// lists are full, the item pages with their add and modify dialogs and the
+// Run and Uninstall pages. For each picture it writes
 // the window's screen rectangle to C:\cg_shot_ready<N> and waits for
 // C:\cg_shot_done<N>. Not a test.
 #include <stdio.h>
@@ -12,6 +14,7 @@
 
 #include "builder/ui/resource_ids.h"
 #include "tests/e2e/builder/build_fixture.h"
+#include "tests/e2e/builder/item_pages_screenshots.h"
 #include "tests/support/win32/screenshot_hold.h"
 
 namespace {
@@ -48,9 +51,12 @@ int Run() {
   if (!folder.Ready()) return 1;
   WriteFileBytes(
       folder.Store(),
-      "[WindowPos]\r\nXPos=\r\nYPos=\r\n[Project]\r\nActiveProject=Project3\r\n"
-      "Project1=사진 관리자 2.0\r\nProject2=네트워크 드라이버\r\nProject3=오피스 도구\r\n"
-      "[Project3]\r\nVolumeSize=1.44M\r\n");
+      std::string("[WindowPos]\r\nXPos=\r\nYPos=\r\n[Project]\r\nActiveProject=Project3\r\n"
+                  "Project1=") +
+          kItemPagesProjectName +
+          "\r\nProject2=네트워크 드라이버\r\nProject3=오피스 도구\r\n"
+          "[Project3]\r\nVolumeSize=1.44M\r\n" +
+          ItemPagesProjectSection(folder.Path(), "Project1"));
   GeneralFields fields = BuildableFields(folder.Path());
   fields.title = "오피스 도구 2.1";
   fields.installFolder = "{ProgramFiles}\\오피스 도구";
@@ -116,6 +122,7 @@ int Run() {
   if (!completion || !Hold(completion, 6)) return 12;
   ClickButton(completion, IDC_COMPLETION_OK);
   WaitForBoxClosed(completion);
+  if (!ShowItemPages(builder, 7)) return 14;
   return builder.Close() == 0 ? 0 : 13;
 }
 

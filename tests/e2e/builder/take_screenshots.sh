@@ -25,8 +25,13 @@ rm -f "$drive"/cg_shot_*
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
 wine "$EXE" & pid=$!
 names=(builder_general builder_new_project builder_about builder_registry_folder
-       builder_progress builder_completion)
-for step in 1 2 3 4 5 6; do
+       builder_progress builder_completion
+       builder_shortcuts builder_shortcut_add builder_shortcut_modify
+       builder_other_files builder_other_file_add builder_other_file_modify
+       builder_registry builder_registry_item_add builder_registry_item_modify
+       builder_ini builder_ini_item_add builder_ini_item_modify
+       builder_run builder_uninstall)
+for step in $(seq ${#names[@]}); do
   for _ in $(seq 1200); do
     [ -s "$drive/cg_shot_ready$step" ] && break
     kill -0 $pid 2>/dev/null || break
