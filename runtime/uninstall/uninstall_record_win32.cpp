@@ -36,6 +36,13 @@ int AlreadyListed(UninstallRecord* record, UninstallList list, const char* entry
   return 0;
 }
 
+int WriteSourceFileCount(UninstallRecord* record) {
+  record->sourceCountPending = 0;
+  UninstallList list = UninstallList::kSourceFile;
+  return WriteNumberKey(record, UninstallSectionName(list), UninstallCountKey(list),
+                        record->counts.remaining[static_cast<int>(list)]);
+}
+
 void AddFromLog(UninstallList list, const char* entry, void* context) {
   AddUninstallEntry(static_cast<UninstallRecord*>(context), list, entry);
 }
@@ -83,7 +90,7 @@ ChangeLog UninstallRecordLog(UninstallRecord* record) {
   return log;
 }
 
-int AddSourceFile(UninstallRecord* record, const char* path, int replacedExisting) {
+int AppendSourceFile(UninstallRecord* record, const char* path, int replacedExisting) {
   unsigned char bytes[kSourceFileRecordSize];
   unsigned count = EncodeSourceFileRecord(path, replacedExisting, bytes);
   if (count == 0 || record->sourceList == kNoFile) return -1;
@@ -91,9 +98,14 @@ int AddSourceFile(UninstallRecord* record, const char* path, int replacedExistin
     record->failed = 1;
     return -1;
   }
-  int number = AddEntryNumber(&record->counts, UninstallList::kSourceFile);
-  return WriteNumberKey(record, UninstallSectionName(UninstallList::kSourceFile),
-                        UninstallCountKey(UninstallList::kSourceFile), number);
+  AddEntryNumber(&record->counts, UninstallList::kSourceFile);
+  record->sourceCountPending = 1;
+  return 0;
+}
+
+int AddSourceFile(UninstallRecord* record, const char* path, int replacedExisting) {
+  if (AppendSourceFile(record, path, replacedExisting) != 0) return -1;
+  return WriteSourceFileCount(record);
 }
 
 int WriteUninstallType(UninstallRecord* record, int type) {
@@ -110,6 +122,7 @@ int WriteWizardStamp(UninstallRecord* record, const char* stamp) {
 }
 
 int FlushUninstallRecord(UninstallRecord* record) {
+  if (record->sourceCountPending) WriteSourceFileCount(record);
   // A null section, key and value make the system write its cached profile;
   // the call reports no result of its own, so the earlier writes decide.
   WritePrivateProfileStringA(NULL, NULL, NULL, record->recordPath);
