@@ -103,10 +103,14 @@ bool OtherFileDialog::OnCommand(int id, int code, HWND control) {
   }
 }
 
-bool OtherFileDialog::RefuseEntry(size_t start, size_t length) {
+bool OtherFileDialog::RefuseEntry(const std::string& text, size_t start, size_t length) {
   HWND field = Item(IDC_OTHER_FILE_FILES);
   SendMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
-  SendMessageA(field, EM_SETSEL, start, start + length);
+  // The entries are cut from the code page's bytes; the field counts its
+  // characters, of which a Korean one is two bytes.
+  int first = MultiByteToWideChar(CP_ACP, 0, text.data(), int(start), nullptr, 0);
+  int last = first + MultiByteToWideChar(CP_ACP, 0, text.data() + start, int(length), nullptr, 0);
+  SendMessageA(field, EM_SETSEL, WPARAM(first), LPARAM(last));
   return false;
 }
 
@@ -148,7 +152,7 @@ ItemRow OtherFileDialog::RowFor(const std::string& file, const std::string& fold
 bool OtherFileDialog::Accept() {
   std::string field = FieldText(IDC_OTHER_FILE_FILES);
   std::vector<FileEntry> entries = SplitFileEntries(field);
-  if (entries.empty()) return RefuseEntry(0, field.size());
+  if (entries.empty()) return RefuseEntry(field, 0, field.size());
   if (!Adding()) entries.resize(1);
   // First every entry is checked, so that a fault shows before any item is
   // made.
@@ -156,14 +160,14 @@ bool OtherFileDialog::Accept() {
   for (const FileEntry& entry : entries) {
     if (!IsAbsolutePath(entry.text.c_str())) {
       Say(kTextNotAbsolute);
-      return RefuseEntry(entry.start, entry.length);
+      return RefuseEntry(field, entry.start, entry.length);
     }
     matches.push_back(MatchingFiles(entry.text));
     if (matches.back().empty()) {
       char text[kTextSize + 64];
       snprintf(text, sizeof text, kTextNotFoundFormat, entry.text.c_str());
       Say(text);
-      return RefuseEntry(entry.start, entry.length);
+      return RefuseEntry(field, entry.start, entry.length);
     }
   }
   std::string folder;
