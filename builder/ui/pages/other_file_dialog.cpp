@@ -1,7 +1,6 @@
 #include "builder/ui/pages/other_file_dialog.h"
 
 #include <commdlg.h>
-#include <stdio.h>
 
 #include "builder/ui/frame/choose_file.h"
 #include "builder/ui/frame/word_lists.h"
@@ -116,6 +115,7 @@ bool OtherFileDialog::RefuseEntry(const std::string& text, size_t start, size_t 
 
 bool OtherFileDialog::CheckFolder(std::string* folder) {
   *folder = TrimFolderField(FieldText(IDC_OTHER_FILE_FOLDER));
+  if (CommaSaid(*folder)) return Refuse(IDC_OTHER_FILE_FOLDER);
   switch (OtherFileFolderKind(*folder)) {
     case PlaceKind::kEmpty:
       return Refuse(IDC_OTHER_FILE_FOLDER);
@@ -162,10 +162,12 @@ bool OtherFileDialog::Accept() {
       Say(kTextNotAbsolute);
       return RefuseEntry(field, entry.start, entry.length);
     }
+    if (CommaSaid(entry.text)) return RefuseEntry(field, entry.start, entry.length);
     matches.push_back(MatchingFiles(entry.text));
     if (matches.back().empty()) {
-      char text[kTextSize + 64];
-      snprintf(text, sizeof text, kTextNotFoundFormat, entry.text.c_str());
+      // An entry may be longer than a path: the message holds it whole.
+      std::string text = kTextNotFoundFormat;
+      text.replace(text.find("%s"), 2, entry.text);
       Say(text);
       return RefuseEntry(field, entry.start, entry.length);
     }
