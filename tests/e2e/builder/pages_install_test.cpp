@@ -25,6 +25,13 @@ constexpr char kTitle[] = "페이지 설치";
 constexpr char kGroup[] = "CG 페이지";
 constexpr char kInstallFolderName[] = "CgPagesInstall";
 
+// Types each text into its field of the dialog.
+bool Fill(HWND dialog, const std::vector<std::pair<int, std::string>>& fields) {
+  for (const auto& field : fields)
+    if (!TypeText(dialog, field.first, field.second)) return false;
+  return true;
+}
+
 // Ticks a page's switch and waits until it has enabled control, as the
 // page does when it is told of the click.
 bool SwitchOn(HWND page, int box, int control) {
@@ -39,9 +46,10 @@ bool SwitchOn(HWND page, int box, int control) {
 
 class PagesInstallTest : public RoundtripFixture {
  protected:
-  // Opens the add dialog of a list page.
-  HWND OpenAdd(const Builder& builder, int page, int add, const char* caption) {
+  // Shows a list page, switches it on and opens its add dialog.
+  HWND OpenAdd(const Builder& builder, int page, int switchBox, int add, const char* caption) {
     EXPECT_TRUE(builder.ShowPage(page));
+    EXPECT_TRUE(SwitchOn(builder.Page(page), switchBox, add));
     EXPECT_TRUE(ClickButton(builder.Page(page), add));
     HWND dialog = builder.WaitForDialog(caption);
     EXPECT_NE(dialog, nullptr) << DescribeWindows(builder.Process().Id());
@@ -79,81 +87,69 @@ void PagesInstallTest::MakeProject(const BuilderFolder& folder) {
   // with the empty location (the program group) and words in its fields,
   // and one typed relative to the source folder without a name.
   ASSERT_TRUE(builder.ShowPage(3));
-  HWND page = builder.Page(3);
-  ASSERT_TRUE(SwitchOn(page, IDC_SHORTCUTS_SWITCH, IDC_SHORTCUTS_ADD));
-  ASSERT_TRUE(TypeText(page, IDC_SHORTCUTS_GROUP_NAME, kGroup));
-  ASSERT_TRUE(SetChecked(page, IDC_SHORTCUTS_OPEN_FOLDER, false));
-  HWND dialog = OpenAdd(builder, 3, IDC_SHORTCUTS_ADD, "단축 아이콘 추가");
+  ASSERT_TRUE(SwitchOn(builder.Page(3), IDC_SHORTCUTS_SWITCH, IDC_SHORTCUTS_GROUP_NAME));
+  ASSERT_TRUE(TypeText(builder.Page(3), IDC_SHORTCUTS_GROUP_NAME, kGroup));
+  ASSERT_TRUE(SetChecked(builder.Page(3), IDC_SHORTCUTS_OPEN_FOLDER, false));
+  HWND dialog = OpenAdd(builder, 3, IDC_SHORTCUTS_SWITCH, IDC_SHORTCUTS_ADD, "단축 아이콘 추가");
   ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(TypeText(dialog, IDC_SHORTCUT_TARGET, Path("src\\app.exe")));
-  ASSERT_TRUE(TypeText(dialog, IDC_SHORTCUT_NAME, "앱"));
-  ASSERT_TRUE(TypeText(dialog, IDC_SHORTCUT_ARGUMENTS, "/start"));
-  ASSERT_TRUE(TypeText(dialog, IDC_SHORTCUT_WORKING_FOLDER, "{TargetDir}"));
+  ASSERT_TRUE(Fill(dialog, {{IDC_SHORTCUT_TARGET, Path("src\\app.exe")},
+                            {IDC_SHORTCUT_NAME, "앱"},
+                            {IDC_SHORTCUT_ARGUMENTS, "/start"},
+                            {IDC_SHORTCUT_WORKING_FOLDER, "{TargetDir}"}}));
   Press(builder, dialog, IDC_ITEM_ADD, 3, IDC_SHORTCUTS_LIST, 1);
-  ASSERT_TRUE(TypeText(dialog, IDC_SHORTCUT_TARGET, "readme.txt"));
-  ASSERT_TRUE(TypeText(dialog, IDC_SHORTCUT_LOCATION, "{ProgramGroup}\\도움말\\"));
+  ASSERT_TRUE(Fill(dialog, {{IDC_SHORTCUT_TARGET, "readme.txt"},
+                            {IDC_SHORTCUT_LOCATION, "{ProgramGroup}\\도움말\\"}}));
   Press(builder, dialog, IDC_ITEM_OK, 3, IDC_SHORTCUTS_LIST, 2);
 
   // Other files: a wildcard and a second file in one entry, each file an
   // item with the same folder and codes.
-  page = builder.Page(4);
-  ASSERT_TRUE(builder.ShowPage(4));
-  ASSERT_TRUE(SwitchOn(page, IDC_OTHER_FILES_SWITCH, IDC_OTHER_FILES_ADD));
-  dialog = OpenAdd(builder, 4, IDC_OTHER_FILES_ADD, "기타 화일 추가");
+  dialog = OpenAdd(builder, 4, IDC_OTHER_FILES_SWITCH, IDC_OTHER_FILES_ADD, "기타 화일 추가");
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(
-      TypeText(dialog, IDC_OTHER_FILE_FILES, Path("dist\\*.dll") + "; " + Path("dist\\notes.txt")));
-  ASSERT_TRUE(TypeText(dialog, IDC_OTHER_FILE_FOLDER, "{InstallDir}\\extra"));
+      Fill(dialog, {{IDC_OTHER_FILE_FILES, Path("dist\\*.dll") + "; " + Path("dist\\notes.txt")},
+                    {IDC_OTHER_FILE_FOLDER, "{InstallDir}\\extra"}}));
   ChooseListEntry(dialog, IDC_OTHER_FILE_OVERWRITE, 2);
   ChooseListEntry(dialog, IDC_OTHER_FILE_UNINSTALL, 1);
   Press(builder, dialog, IDC_ITEM_OK, 4, IDC_OTHER_FILES_LIST, 2);
 
   // Registry: "추가" keeps the fields, so the values of one key follow each
   // other; the last is a key alone.
-  page = builder.Page(5);
-  ASSERT_TRUE(builder.ShowPage(5));
-  ASSERT_TRUE(SwitchOn(page, IDC_REGISTRY_SWITCH, IDC_REGISTRY_ADD));
-  dialog = OpenAdd(builder, 5, IDC_REGISTRY_ADD, "레지스트리 항목 추가");
+  dialog = OpenAdd(builder, 5, IDC_REGISTRY_SWITCH, IDC_REGISTRY_ADD, "레지스트리 항목 추가");
   ASSERT_NE(dialog, nullptr);
   const std::string key = std::string("Software\\") + kTestsKey + "\\Pages";
   ChooseListEntry(dialog, IDC_REGISTRY_ITEM_ROOT, 1);
-  ASSERT_TRUE(TypeText(dialog, IDC_REGISTRY_ITEM_SUBKEY, key));
-  ASSERT_TRUE(TypeText(dialog, IDC_REGISTRY_ITEM_VALUE_NAME, "Path"));
-  ASSERT_TRUE(TypeText(dialog, IDC_REGISTRY_ITEM_VALUE, "{InstallDir}\\bin"));
-  Press(builder, dialog, IDC_ITEM_ADD, 5, IDC_REGISTRY_LIST, 1);
-  ASSERT_TRUE(SetChecked(dialog, IDC_REGISTRY_ITEM_DWORD, true));
-  ASSERT_TRUE(TypeText(dialog, IDC_REGISTRY_ITEM_VALUE_NAME, "Count"));
-  ASSERT_TRUE(TypeText(dialog, IDC_REGISTRY_ITEM_VALUE, "0x10"));
-  Press(builder, dialog, IDC_ITEM_ADD, 5, IDC_REGISTRY_LIST, 2);
-  ASSERT_TRUE(SetChecked(dialog, IDC_REGISTRY_ITEM_BINARY, true));
-  ASSERT_TRUE(TypeText(dialog, IDC_REGISTRY_ITEM_VALUE_NAME, "Blob"));
-  ASSERT_TRUE(TypeText(dialog, IDC_REGISTRY_ITEM_VALUE, "01,ff;7f 00"));
-  Press(builder, dialog, IDC_ITEM_ADD, 5, IDC_REGISTRY_LIST, 3);
-  ASSERT_TRUE(SetChecked(dialog, IDC_REGISTRY_ITEM_STRING, true));
-  ASSERT_TRUE(TypeText(dialog, IDC_REGISTRY_ITEM_SUBKEY, key + "\\Empty"));
-  ASSERT_TRUE(TypeText(dialog, IDC_REGISTRY_ITEM_VALUE_NAME, ""));
-  ASSERT_TRUE(TypeText(dialog, IDC_REGISTRY_ITEM_VALUE, ""));
-  Press(builder, dialog, IDC_ITEM_OK, 5, IDC_REGISTRY_LIST, 4);
+  struct Value {
+    int type;
+    std::string subkey, name, value;
+  } values[] = {{IDC_REGISTRY_ITEM_STRING, key, "Path", "{InstallDir}\\bin"},
+                {IDC_REGISTRY_ITEM_DWORD, key, "Count", "0x10"},
+                {IDC_REGISTRY_ITEM_BINARY, key, "Blob", "01,ff;7f 00"},
+                {IDC_REGISTRY_ITEM_STRING, key + "\\Empty", "", ""}};
+  for (int i = 0; i < 4; ++i) {
+    const Value& v = values[i];
+    ASSERT_TRUE(SetChecked(dialog, v.type, true));
+    ASSERT_TRUE(Fill(dialog, {{IDC_REGISTRY_ITEM_SUBKEY, v.subkey},
+                              {IDC_REGISTRY_ITEM_VALUE_NAME, v.name},
+                              {IDC_REGISTRY_ITEM_VALUE, v.value}}));
+    Press(builder, dialog, i < 3 ? IDC_ITEM_ADD : IDC_ITEM_OK, 5, IDC_REGISTRY_LIST, i + 1);
+  }
 
   // INI: a file below the install folder and the system's own.
-  page = builder.Page(6);
-  ASSERT_TRUE(builder.ShowPage(6));
-  ASSERT_TRUE(SwitchOn(page, IDC_INI_SWITCH, IDC_INI_ADD));
-  dialog = OpenAdd(builder, 6, IDC_INI_ADD, "INI 항목 추가");
+  dialog = OpenAdd(builder, 6, IDC_INI_SWITCH, IDC_INI_ADD, "INI 항목 추가");
   ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(TypeText(dialog, IDC_INI_ITEM_FILE, "{InstallDir}\\app.ini"));
-  ASSERT_TRUE(TypeText(dialog, IDC_INI_ITEM_SECTION, "Main"));
-  ASSERT_TRUE(TypeText(dialog, IDC_INI_ITEM_KEY, "Folder"));
-  ASSERT_TRUE(TypeText(dialog, IDC_INI_ITEM_VALUE, "{InstallDir}"));
+  ASSERT_TRUE(Fill(dialog, {{IDC_INI_ITEM_FILE, "{InstallDir}\\app.ini"},
+                            {IDC_INI_ITEM_SECTION, "Main"},
+                            {IDC_INI_ITEM_KEY, "Folder"},
+                            {IDC_INI_ITEM_VALUE, "{InstallDir}"}}));
   Press(builder, dialog, IDC_ITEM_ADD, 6, IDC_INI_LIST, 1);
-  ASSERT_TRUE(TypeText(dialog, IDC_INI_ITEM_FILE, "{WinIni}"));
-  ASSERT_TRUE(TypeText(dialog, IDC_INI_ITEM_SECTION, kInstallFolderName));
-  ASSERT_TRUE(TypeText(dialog, IDC_INI_ITEM_KEY, "Installed"));
-  ASSERT_TRUE(TypeText(dialog, IDC_INI_ITEM_VALUE, "예"));
+  ASSERT_TRUE(Fill(dialog, {{IDC_INI_ITEM_FILE, "{WinIni}"},
+                            {IDC_INI_ITEM_SECTION, kInstallFolderName},
+                            {IDC_INI_ITEM_KEY, "Installed"},
+                            {IDC_INI_ITEM_VALUE, "예"}}));
   Press(builder, dialog, IDC_ITEM_OK, 6, IDC_INI_LIST, 2);
 
   // Uninstall: everything it made goes, through both ways in.
-  page = builder.Page(8);
+  HWND page = builder.Page(8);
   ASSERT_TRUE(builder.ShowPage(8));
   ASSERT_TRUE(SwitchOn(page, IDC_UNINSTALL, IDC_UNINSTALL_SHORTCUT_NAME));
   ASSERT_TRUE(SetChecked(page, IDC_UNINSTALL_DELETE_ALL, true));
