@@ -16,7 +16,6 @@
 
 #include "tests/support/win32/package_maker.h"
 #include "tests/support/win32/process_driver.h"
-#include "tests/support/win32/text_files.h"
 #include "tests/support/win32/wizard_driver.h"
 
 namespace cg::test {
@@ -45,6 +44,8 @@ class Builder {
   // Starts the folder's program with arguments after its quoted path and
   // waits for the main window.
   explicit Builder(const BuilderFolder& folder, const std::string& arguments = "");
+  // The same for a CargoMkr.exe anywhere, as a shortcut to it starts it.
+  explicit Builder(const std::string& program, const std::string& arguments = "");
   ~Builder();
   bool Started() const { return window_ != nullptr; }
   HWND Window() const { return window_; }
@@ -53,8 +54,8 @@ class Builder {
   // The page dialogs in tab order, and the one now shown.
   HWND Page(int index) const;
   int ShownPage() const;
-  // Steps the page tabs with the arrow keys, as the keyboard does on the
-  // focused tabs, until page index is shown; false when it does not come.
+  // Moves the tabs' focus to page index, as the arrow keys do, and waits
+  // until the page shows; false when it does not come.
   bool ShowPage(int index) const;
   std::vector<std::string> Projects() const;
   std::string SelectedProject() const;
@@ -100,8 +101,8 @@ struct BarState {
 };
 BarState ReadProgressBar(HWND progressDialog);
 
-// Files are read and written with ReadFileBytes and WriteFileBytes of
-// tests/support/win32/package_maker.h; FileExists is text_files.h's.
+// Files are tested, read and written with FileExists, ReadFileBytes and
+// WriteFileBytes of tests/support/win32/package_maker.h.
 
 // A store's section as its lines "key=value", in file order.
 std::vector<std::string> SectionLines(const std::string& store, const std::string& section);

@@ -72,7 +72,10 @@ BuilderFolder::BuilderFolder(const std::string& name) : path_("C:\\cg_builder\\"
 BuilderFolder::~BuilderFolder() { RemoveTree(path_); }
 
 Builder::Builder(const BuilderFolder& folder, const std::string& arguments)
-    : process_(std::make_unique<StartedProcess>("\"" + folder.Program() + "\"" +
+    : Builder(folder.Program(), arguments) {}
+
+Builder::Builder(const std::string& program, const std::string& arguments)
+    : process_(std::make_unique<StartedProcess>("\"" + program + "\"" +
                                                 (arguments.empty() ? "" : " " + arguments))) {
   if (!process_->Started()) return;
   DWORD start = GetTickCount();
@@ -104,18 +107,12 @@ int Builder::ShownPage() const {
 }
 
 bool Builder::ShowPage(int index) const {
-  HWND tabs = GetDlgItem(window_, kPageTabs);
+  // The tab that takes the focus is the one chosen, as with the arrow keys.
+  SendDlgItemMessageA(window_, kPageTabs, TCM_SETCURFOCUS, WPARAM(index), 0);
   DWORD start = GetTickCount();
   while (ShownPage() != index) {
     if (GetTickCount() - start > kPageWaitMs) return false;
-    int now = int(SendMessageA(tabs, TCM_GETCURSEL, 0, 0));
-    WPARAM key = now < index ? VK_RIGHT : VK_LEFT;
-    PostMessageA(tabs, WM_KEYDOWN, key, 0);
-    PostMessageA(tabs, WM_KEYUP, key, 0xC0000001);
-    // The tab moves on when the builder has taken the key.
-    while (int(SendMessageA(tabs, TCM_GETCURSEL, 0, 0)) == now &&
-           GetTickCount() - start < kPageWaitMs)
-      Sleep(kPollMs);
+    Sleep(kPollMs);
   }
   return true;
 }

@@ -16,7 +16,7 @@
 #include "builder/ui/resource_ids.h"
 #include "tests/e2e/builder/build_fixture.h"
 #include "tests/e2e/install_roundtrip/roundtrip_fixture.h"
-#include "tests/support/win32/shell_links.h"
+#include "tests/support/win32/shell_link.h"
 
 namespace cg::test {
 namespace {
@@ -240,13 +240,16 @@ TEST_F(PagesInstallTest, AProjectMadeInThePagesInstallsWhatTheyShow) {
   EXPECT_EQ(ReadFileBytes(folder + "\\extra\\a.dll"), "library");
   EXPECT_EQ(ReadFileBytes(folder + "\\extra\\notes.txt"), "notes\r\n");
   EXPECT_FALSE(FileExists(folder + "\\extra\\left.bin"));
-  ShellLinkFields link;
-  ASSERT_TRUE(ReadShellLink(group + "\\앱.LNK", &link));
+  CoInitialize(nullptr);
+  ShellLink link = ReadShellLink(group + "\\앱.LNK");
+  EXPECT_TRUE(link.loaded);
   EXPECT_EQ(link.target, folder + "\\app.exe");
   EXPECT_EQ(link.arguments, "/start");
   EXPECT_EQ(link.workingFolder, folder);
-  ASSERT_TRUE(ReadShellLink(group + "\\도움말\\readme.LNK", &link));
+  link = ReadShellLink(group + "\\도움말\\readme.LNK");
+  EXPECT_TRUE(link.loaded);
   EXPECT_EQ(link.target, folder + "\\readme.txt");
+  CoUninitialize();
   EXPECT_TRUE(FileExists(group + "\\" + kTitle + " 제거.LNK"));
   std::string text;
   EXPECT_TRUE(ReadRegistryString(HKEY_CURRENT_USER, key, "Path", &text));

@@ -25,7 +25,8 @@ rm -f "$drive"/cg_shot_*
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
 wine "$EXE" & pid=$!
 names=(builder_general builder_new_project builder_about builder_registry_folder
-       builder_progress builder_completion
+       builder_progress builder_completion builder_window builder_bitmap_chooser
+       builder_background_preview builder_info builder_text_editor
        builder_shortcuts builder_shortcut_add builder_shortcut_modify
        builder_other_files builder_other_file_add builder_other_file_modify
        builder_registry builder_registry_item_add builder_registry_item_modify

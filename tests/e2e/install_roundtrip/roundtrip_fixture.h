@@ -16,7 +16,6 @@
 #include "tests/support/win32/prefix_snapshot.h"
 #include "tests/support/win32/wizard_driver.h"
 #include "tests/support/win32/remove_tree.h"
-#include "tests/support/win32/text_files.h"
 
 namespace cg::test {
 
@@ -65,6 +64,9 @@ class RoundtripFixture : public ::testing::Test {
   void EndsAfterOneBox(const StartedProcess& process, const std::string& text, int answer,
                        const std::string& folder, const PrefixSnapshot& before);
 
+  // What the runs left in their temp folder (the fixture's own).
+  std::vector<std::string> TempEntries() const;
+
   PrefixSnapshot Snapshot() const;
   // Differences that the installation is allowed to leave: the runtime copy
   // in the Windows folder and the shell folders the runtime creates when
@@ -79,14 +81,14 @@ class RoundtripFixture : public ::testing::Test {
   std::string temp_;
 };
 
-// Registry and file probes (whether files and folders exist:
-// tests/support/win32/text_files.h).
+// Registry and file probes.
 bool ReadRegistryString(HKEY root, const std::string& subkey, const std::string& name,
                         std::string* value);
 bool ReadRegistryBytes(HKEY root, const std::string& subkey, const std::string& name, DWORD* type,
                        std::string* bytes);
 bool KeyExists(HKEY root, const std::string& subkey);
 void DeleteTree(HKEY root, const std::string& subkey);
+bool FolderExists(const std::string& path);
 std::string ProgramFilesFolder();
 std::string ProgramsMenuFolder();
 // Files in folder matching pattern (e.g. "CGU*.inf").

@@ -1,6 +1,5 @@
-// Whole files read and written as byte strings, the files of a folder,
-// whether a file or folder exists, and the folder of the running test
-// program.
+// Whole files read and written as byte strings, the files of a folder, and
+// the folder of the running test program.
 #pragma once
 
 #include <string>
@@ -16,8 +15,5 @@ std::string ReadTextFile(const std::string& path);
 // with prefix.
 std::vector<std::string> FilesIn(const std::string& folder, const std::string& prefix = "");
 std::string TestProgramFolder();
-// An existing file, not a folder; an existing folder.
-bool FileExists(const std::string& path);
-bool FolderExists(const std::string& path);
 
 }  // namespace cg::test

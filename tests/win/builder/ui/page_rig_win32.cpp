@@ -134,8 +134,19 @@ void PageRig::Save(const std::string& store, const std::string& projectId) {
   SendMessageA(page_, WM_USER, ui::kSavePageCode, reinterpret_cast<LPARAM>(&section));
 }
 
+void PageRig::SetSourceFolder(const std::string& folder) {
+  SetGeneralField(IDC_SOURCE_FOLDER, folder);
+}
+
+void PageRig::SetGeneralField(int control, const std::string& text) {
+  std::lock_guard<std::mutex> hold(fieldsLock_);
+  generalFields_[control] = text;
+}
+
 std::string PageRig::ReadPageField(int page, int control) const {
-  return page == kGeneralPage && control == IDC_SOURCE_FOLDER ? sourceFolder_ : std::string();
+  std::lock_guard<std::mutex> hold(fieldsLock_);
+  auto field = generalFields_.find(control);
+  return page == kGeneralPage && field != generalFields_.end() ? field->second : std::string();
 }
 
 void PageRig::CentreOnMainWindow(HWND dialog) const {
