@@ -111,14 +111,22 @@ int ShowItemPages(const Builder& builder, int first) {
   for (const ListShots& shots : kListShots) {
     if (!builder.ShowPage(shots.page)) return 0;
     HWND page = builder.Page(shots.page);
-    if (!Hold(builder.Window(), step++)) return 0;
+    // The list has the focus, not the project list the project was chosen in.
+    HWND list = GetDlgItem(page, shots.list);
+    PostMessageA(builder.Window(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(list), TRUE);
+    if (!builder.WaitForFocus(shots.list) || !Hold(builder.Window(), step++)) return 0;
     if (!HoldDialog(builder, page, shots.add, shots.addCaption, step++)) return 0;
-    if (!builder.SelectListRows(GetDlgItem(page, shots.list), {0, 1}) ||
+    if (!builder.SelectListRows(list, {0, 1}) ||
         !HoldDialog(builder, page, shots.edit, shots.modifyCaption, step++))
       return 0;
   }
-  for (int page : {7, 8})
-    if (!builder.ShowPage(page) || !Hold(builder.Window(), step++)) return 0;
+  // The pages' first check boxes have the focus.
+  for (int page : {7, 8}) {
+    if (!builder.ShowPage(page)) return 0;
+    HWND first = GetDlgItem(builder.Page(page), page == 7 ? IDC_RUN_INSTALLER : IDC_UNINSTALL);
+    PostMessageA(builder.Window(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+    if (!Hold(builder.Window(), step++)) return 0;
+  }
   return step;
 }
 
