@@ -28,6 +28,8 @@ const int kFlagBoxes[] = {IDC_OTHER_FILE_SHARED, IDC_OTHER_FILE_SERVER,
 
 constexpr char kTextNotAbsolute[] = "설치할 기타 화일은 절대경로로 지정하셔야 합니다.";
 constexpr char kTextNotFoundFormat[] = "'%s' 화일을 찾을 수 없습니다.";
+constexpr char kTextCommaInNameFormat[] =
+    "'%s' 화일은 이름에 쉼표(,)가 있어 기타 화일로 지정할 수 없습니다.";
 constexpr char kTextRelativeFolder[] =
     "기타 화일의 설치 폴더를 상대경로로 지정하셨습니다. 이 경우, 설치시 어플리케이션이나 "
     "프로그램의 설치 폴더가 지정하신 상대폴더의 기준폴더로 사용됩니다.";
@@ -51,6 +53,14 @@ std::vector<std::string> MatchingFiles(const std::string& entry) {
 }
 
 void SelectCode(HWND list, int code) { SendMessageA(list, CB_SETCURSEL, code, 0); }
+
+// A message of one of the formats above; the name is put in whole, since an
+// entry may be longer than a path.
+std::string Named(const char* format, const std::string& name) {
+  std::string text = format;
+  text.replace(text.find("%s"), 2, name);
+  return text;
+}
 
 }  // namespace
 
@@ -164,12 +174,18 @@ bool OtherFileDialog::Accept() {
     }
     if (CommaSaid(entry.text)) return RefuseEntry(field, entry.start, entry.length);
     matches.push_back(MatchingFiles(entry.text));
-    if (matches.back().empty()) {
-      // An entry may be longer than a path: the message holds it whole.
-      std::string text = kTextNotFoundFormat;
-      text.replace(text.find("%s"), 2, entry.text);
-      Say(text);
+    const std::vector<std::string>& found = matches.back();
+    if (found.empty()) {
+      Say(Named(kTextNotFoundFormat, entry.text));
       return RefuseEntry(field, entry.start, entry.length);
+    }
+    // A wildcard may match a name with a comma, which would cut the record
+    // where it is stored; the modify form takes the first match only.
+    for (size_t i = 0; i < (Adding() ? found.size() : 1); ++i) {
+      if (HoldsComma(found[i])) {
+        Say(Named(kTextCommaInNameFormat, JoinPath(FolderPart(entry.text), found[i])));
+        return RefuseEntry(field, entry.start, entry.length);
+      }
     }
   }
   std::string folder;

@@ -1,6 +1,7 @@
 // A comma in a field that is not its record's last would cut the record
-// where it is stored: every item dialog refuses it on the field, while the
-// last field (arguments, values) keeps its commas.
+// where it is stored: every item dialog refuses it on the field (also in a
+// file name an other-file wildcard matches), while the last field
+// (arguments, values) keeps its commas.
 #include "builder/ui/pages/ini_page.h"
 #include "builder/ui/pages/other_files_page.h"
 #include "builder/ui/pages/registry_page.h"
@@ -28,6 +29,7 @@ struct CommaCase {
   // The fields typed in; the one named faulty holds the comma.
   std::vector<std::pair<int, std::string>> fields;
   int faulty;
+  std::string message = kNoComma;
 };
 
 class RecordFieldsTest : public ItemPagesTest {};
@@ -61,6 +63,16 @@ TEST_F(RecordFieldsTest, ACommaThatWouldCutItsRecordIsRefusedOnItsField) {
        {{IDC_OTHER_FILE_FILES, dist_ + "\\a.dll; " + commaFile},
         {IDC_OTHER_FILE_FOLDER, "{InstallDir}"}},
        IDC_OTHER_FILE_FILES},
+      // The entry holds no comma, a file it matches does.
+      {"file matched by a wildcard",
+       Maker<ui::OtherFilesPage>(),
+       "MiscFile",
+       IDC_OTHER_FILES_ADD,
+       "기타 화일 추가",
+       "기타 화일 추가/수정",
+       {{IDC_OTHER_FILE_FILES, dist_ + "\\*.dll"}, {IDC_OTHER_FILE_FOLDER, "{InstallDir}"}},
+       IDC_OTHER_FILE_FILES,
+       "'" + commaFile + "' 화일은 이름에 쉼표(,)가 있어 기타 화일로 지정할 수 없습니다."},
       {"registry value name",
        Maker<ui::RegistryPage>(),
        "Registry",
@@ -91,7 +103,7 @@ TEST_F(RecordFieldsTest, ACommaThatWouldCutItsRecordIsRefusedOnItsField) {
     SeenBox box;
     ASSERT_TRUE(rig_->WaitForBox(&box));
     EXPECT_EQ(box.caption, c.messageCaption);
-    EXPECT_EQ(box.text, kNoComma);
+    EXPECT_EQ(box.text, c.message);
     AnswerBox(box.window, IDOK);
     EXPECT_TRUE(rig_->WaitForFocus(c.faulty));
     EXPECT_TRUE(IsWindowVisible(dialog));
