@@ -4,6 +4,7 @@
 // installed tools build the example; make uninstall takes it all away
 // again.
 #include <gtest/gtest.h>
+#include <stdint.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -166,6 +167,23 @@ std::string DosTimeOf(time_t seconds) {
   return text;
 }
 
+// The link time in a Windows program's file header, or -1 when there is no
+// such header.
+int64_t LinkTime(const std::string& program) {
+  auto word = [&program](size_t at) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(program[at])) |
+           static_cast<uint32_t>(static_cast<unsigned char>(program[at + 1])) << 8 |
+           static_cast<uint32_t>(static_cast<unsigned char>(program[at + 2])) << 16 |
+           static_cast<uint32_t>(static_cast<unsigned char>(program[at + 3])) << 24;
+  };
+  if (program.size() < 0x40 || program.compare(0, 2, "MZ") != 0) return -1;
+  size_t header = word(0x3c);
+  if (header > program.size() || program.size() - header < 12 ||
+      program.compare(header, 4, std::string("PE\0\0", 4)) != 0)
+    return -1;
+  return word(header + 8);
+}
+
 // The report's head line with the time of the build.
 std::string ReportTimeOf(time_t seconds) {
   struct tm utc;
@@ -221,6 +239,17 @@ TEST_F(ReleaseTest, DistGivesTheSameBytesTwiceWithTheReleasesTime) {
   for (const auto& file : FilesBelow(kWindowsTree + "/dist/Cargomaker")) staged.insert(file.first);
   EXPECT_EQ(packed, staged);
   EXPECT_TRUE(staged.count("CargoMkr.exe") && staged.count("docs/user-guide.md"));
+
+  // Nor does any program carry the time it was built at, so that another
+  // build of the same commit gives the same bytes: the staged programs have
+  // the release's link time, the runtime at the setup file's head none.
+  for (const auto& file : staged) {
+    if (file.size() < 4 || file.compare(file.size() - 4, 4, ".exe") != 0) continue;
+    EXPECT_EQ(LinkTime(ReadAll(kWindowsTree + "/dist/Cargomaker/" + file)),
+              static_cast<int64_t>(epoch))
+        << file;
+  }
+  EXPECT_EQ(LinkTime(made["CargomakerSetup.exe"]), 0) << "the runtime";
 
   // The tarball holds what make install installs, below one folder.
   ShellRun listing = RunShell("tar tzvf " + Quoted(out + "/" + tarball));
