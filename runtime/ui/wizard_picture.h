@@ -10,7 +10,6 @@
 namespace cg {
 
 // Control number of the picture frame on every full-size page.
-const int kPictureFrameId = 1008;
 
 // The picture the pages draw, or none (null). The bytes stay the caller's
 // and must live while pages are shown.

@@ -1,4 +1,5 @@
 #include "runtime/ui/wizard_picture.h"
+#include "runtime/resources/resource_ids.h"
 
 namespace cg {
 
@@ -105,7 +106,7 @@ void SetWizardPicture(const uint8_t* bmpFile, uint32_t length) {
 void PaintWizardPicture(HWND page, HDC dc) {
   PictureLayout layout;
   if (!Layout(picture, pictureLength, &layout)) return;
-  HWND frame = GetDlgItem(page, kPictureFrameId);
+  HWND frame = GetDlgItem(page, IDC_PICTURE_FRAME);
   if (frame == NULL) return;
   RECT box;
   GetWindowRect(frame, &box);

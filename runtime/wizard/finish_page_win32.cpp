@@ -7,6 +7,7 @@
 
 #include "platform/file_system.h"
 #include "platform/path_rules.h"
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "runtime/texts/wizard_texts.h"
@@ -19,10 +20,6 @@
 namespace cg {
 
 namespace {
-
-const int kRunBox = 1035;
-const int kInfoBox = 1036;
-const int kOkButton = 1034;
 
 // The value of a key; 0 when the key is absent.
 int ReadPresent(const char* section, const char* key, char* out, const char* file) {
@@ -44,14 +41,14 @@ void OfferBox(HWND page, int box, const char* section, const char* pathKey, cons
 
 void InitFinishPage(HWND page, const char* file) {
   InitPageFrame(page, 0);
-  SetTitledText(page, 1037, kTextCompleted);
-  SetDlgItemTextA(page, kOkButton, PickText(kTextOk, Language()));
-  OfferBox(page, kRunBox, "Run", "RunAppPath", "AllowCancelRunApp", kTextRunApplication, file);
+  SetTitledText(page, IDC_FINISH_TEXT, kTextCompleted);
+  SetDlgItemTextA(page, IDC_OK_BUTTON, PickText(kTextOk, Language()));
+  OfferBox(page, IDC_RUN_BOX, "Run", "RunAppPath", "AllowCancelRunApp", kTextRunApplication, file);
   char info[kTextSize];
   GetPrivateProfileStringA("Info", "PostInfoPath", "", info, sizeof info, file);
   info[5] = 0;  // a web address when it begins with "http:", any letter case
   int homePage = lstrcmpiA(info, "http:") == 0;
-  OfferBox(page, kInfoBox, "Info", "PostInfoPath", "AllowCancelPostInfo",
+  OfferBox(page, IDC_INFO_BOX, "Info", "PostInfoPath", "AllowCancelPostInfo",
            homePage ? kTextGoToHomePage : kTextViewInformation, file);
   SetForegroundWindow(page);
   MessageBeep(MB_OK);
@@ -84,10 +81,11 @@ INT_PTR CALLBACK FinishPageProc(HWND page, UINT message, WPARAM wParam, LPARAM l
     InitFinishPage(page, reinterpret_cast<const char*>(lParam));
     return TRUE;
   }
-  if (IsCloseCommand(message, wParam) || (message == WM_COMMAND && LOWORD(wParam) == kOkButton)) {
+  if (IsCloseCommand(message, wParam) ||
+      (message == WM_COMMAND && LOWORD(wParam) == IDC_OK_BUTTON)) {
     WizardState& wizard = Wizard();
-    wizard.runApplication = IsDlgButtonChecked(page, kRunBox) == BST_CHECKED;
-    wizard.viewInformation = IsDlgButtonChecked(page, kInfoBox) == BST_CHECKED;
+    wizard.runApplication = IsDlgButtonChecked(page, IDC_RUN_BOX) == BST_CHECKED;
+    wizard.viewInformation = IsDlgButtonChecked(page, IDC_INFO_BOX) == BST_CHECKED;
     EndDialog(page, IDOK);
     return TRUE;
   }
@@ -98,7 +96,7 @@ void RunFinishStep(const char* file, HWND owner) {
   CoInitialize(NULL);
   WizardState& wizard = Wizard();
   wizard.runApplication = wizard.viewInformation = 0;
-  DialogBoxParamA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(kFinishTemplate), owner, FinishPageProc,
+  DialogBoxParamA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDD_FINISH_PAGE), owner, FinishPageProc,
                   reinterpret_cast<LPARAM>(file));
   char path[kTextSize];
   if (ReadPresent("General", "ProgramGroupFolder", path, file) && FolderExists(path) &&

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "runtime/resources/resource_ids.h"
 #include "tests/e2e/install_roundtrip/roundtrip_fixture.h"
 
 namespace cg::test {
@@ -203,12 +204,12 @@ TEST_F(RoundtripTest, AbortInTheReplaceDialogRollsBackAndKeepsTheExistingFile) {
   PrefixSnapshot before = Snapshot();
   auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Aborted"));
   ASSERT_NE(process, nullptr);
-  HWND replace = FindDialogWithControl(process->Id(), 1013);
+  HWND replace = FindDialogWithControl(process->Id(), IDC_NO_MORE_QUERY);
   ASSERT_NE(replace, nullptr) << "no replace dialog";
-  EXPECT_EQ(ControlText(replace, 1014),
+  EXPECT_EQ(ControlText(replace, IDC_EXISTS_TEXT),
             "Following file already exists in the folder '" + Path("existing") + "'.");
-  EXPECT_EQ(ControlText(replace, 1016), "Replace above file with following?");
-  ASSERT_TRUE(ClickButton(replace, 1012));
+  EXPECT_EQ(ControlText(replace, IDC_REPLACE_QUESTION), "Replace above file with following?");
+  ASSERT_TRUE(ClickButton(replace, IDC_ABORT));
   MessageBoxSeen ask;
   ASSERT_TRUE(WaitForBox(*process, &ask));
   EXPECT_EQ(ask.text, "Installation is not yet completed.\n\nAbort installation?");
@@ -235,12 +236,12 @@ TEST_F(RoundtripTest, AbortOnTheProgressPageRollsBack) {
   PrefixSnapshot before = Snapshot();
   auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Stopped"));
   ASSERT_NE(process, nullptr);
-  HWND progress = FindDialogWithControl(process->Id(), 1027);
+  HWND progress = FindDialogWithControl(process->Id(), IDC_ITEM_TEXT);
   ASSERT_NE(progress, nullptr) << "no progress page";
   // The worker runs once the page shows an item.
-  for (int i = 0; i < 200 && ControlText(progress, 1027).empty(); ++i) Sleep(25);
-  ASSERT_FALSE(ControlText(progress, 1027).empty());
-  ASSERT_TRUE(ClickButton(progress, 1012));
+  for (int i = 0; i < 200 && ControlText(progress, IDC_ITEM_TEXT).empty(); ++i) Sleep(25);
+  ASSERT_FALSE(ControlText(progress, IDC_ITEM_TEXT).empty());
+  ASSERT_TRUE(ClickButton(progress, IDC_ABORT));
   MessageBoxSeen ask;
   ASSERT_TRUE(WaitForBox(*process, &ask));
   EXPECT_EQ(ask.text, "Installation is not yet completed.\n\nAbort installation?");
@@ -304,12 +305,12 @@ TEST_F(SplitPackageTest, InstallsWithoutAskingForAVolume) {
   if (HasFatalFailure()) return;
   auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Split"));
   ASSERT_NE(process, nullptr);
-  HWND finish = WaitForPageWithText(*process, 1037, TextsFor(1, "Split").finish, 60000);
+  HWND finish = WaitForPageWithText(*process, IDC_FINISH_TEXT, TextsFor(1, "Split").finish, 60000);
   MessageBoxSeen box;
   ASSERT_NE(finish, nullptr) << (WaitForBox(*process, &box, 100) ? box.text : "no finish page");
   const std::string folder = ProgramFilesFolder() + "\\CgSplit";
   EXPECT_TRUE(ReadFileBytes(folder + "\\big.bin") == big_);
-  EXPECT_TRUE(ClickButton(finish, 1034));
+  EXPECT_TRUE(ClickButton(finish, IDC_OK_BUTTON));
   DWORD exitCode = 1;
   EXPECT_TRUE(process->WaitForExit(&exitCode));
   RemoveTree(folder);

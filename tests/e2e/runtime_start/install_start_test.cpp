@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/image/runtime_image.h"
+#include "runtime/resources/resource_ids.h"
 #include "tests/e2e/runtime/process_driver.h"
 #include "tests/e2e/wizard_driver/wizard_driver.h"
 #include "tests/unit/container/package_fixture.h"
@@ -107,9 +108,10 @@ TEST_F(InstallStartTest, TemporaryFilesLiveAsLongAsTheRun) {
   EXPECT_EQ(folders, 1) << "the working folder";
   EXPECT_GE(names.size(), 3u) << "install information copy, source file list, working folder";
   // The welcome page's Cancel ends the run.
-  HWND welcome = WaitForPageWithText(process, 1020, "This will install Demo on your computer.");
+  HWND welcome =
+      WaitForPageWithText(process, IDC_WELCOME_TEXT, "This will install Demo on your computer.");
   ASSERT_NE(welcome, nullptr);
-  ASSERT_TRUE(ClickButton(welcome, 1003));
+  ASSERT_TRUE(ClickButton(welcome, IDC_CANCEL));
   DWORD exitCode = 1;
   ASSERT_TRUE(process.WaitForExit(&exitCode));
   EXPECT_EQ(exitCode, 0u);

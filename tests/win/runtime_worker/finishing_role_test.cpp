@@ -9,6 +9,7 @@
 #include <string>
 
 #include "runtime/image/runtime_image.h"
+#include "runtime/resources/resource_ids.h"
 #include "tests/e2e/runtime/process_driver.h"
 #include "tests/win/runtime_install/scratch_folder.h"
 
@@ -39,7 +40,7 @@ TEST(FinishingRole, RegistersThenStartsTheFinishStep) {
     MessageBoxSeen box;
     ASSERT_TRUE(process.WaitForMessageBox(&box));
     char text[256] = "";
-    GetDlgItemTextA(box.window, 1033, text, sizeof text);
+    GetDlgItemTextA(box.window, IDC_FINISHING_TEXT, text, sizeof text);
     EXPECT_STREQ("Finishing installation...", text);
     DWORD exitCode = 1;
     ASSERT_TRUE(process.WaitForExit(&exitCode));

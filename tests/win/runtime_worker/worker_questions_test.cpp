@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "tests/win/runtime_install/pending_renames.h"
@@ -35,7 +36,7 @@ std::string Info(int language, const std::string& miscFiles = "") {
   return info;
 }
 
-bool IsReplaceDialog(HWND dialog) { return GetDlgItem(dialog, 1014) != nullptr; }
+bool IsReplaceDialog(HWND dialog) { return GetDlgItem(dialog, IDC_EXISTS_TEXT) != nullptr; }
 
 std::vector<std::string> Files(const std::string& pattern) {
   std::vector<std::string> names;
@@ -82,27 +83,27 @@ TEST_P(ReplaceDialogTexts, AnswerSticksForItsListOnly) {
   std::vector<std::string> asked;
   ASSERT_TRUE(run.Run([&](HWND dialog) {
     ASSERT_TRUE(IsReplaceDialog(dialog)) << ItemText(dialog, 0xFFFF);
-    asked.push_back(ItemText(dialog, 1017));
+    asked.push_back(ItemText(dialog, IDC_NEW_FILE_TEXT));
     char exists[512];
     snprintf(exists, sizeof exists, c.exists, app.c_str());
-    EXPECT_EQ(exists, ItemText(dialog, 1014));
-    EXPECT_EQ(c.question, ItemText(dialog, 1016));
-    EXPECT_EQ(c.noMoreQuery, ItemText(dialog, 1013));
-    EXPECT_EQ(c.yes, ItemText(dialog, 1010));
-    EXPECT_EQ(c.no, ItemText(dialog, 1011));
-    EXPECT_EQ(c.abort, ItemText(dialog, 1012));
+    EXPECT_EQ(exists, ItemText(dialog, IDC_EXISTS_TEXT));
+    EXPECT_EQ(c.question, ItemText(dialog, IDC_REPLACE_QUESTION));
+    EXPECT_EQ(c.noMoreQuery, ItemText(dialog, IDC_NO_MORE_QUERY));
+    EXPECT_EQ(c.yes, ItemText(dialog, IDC_YES_BUTTON));
+    EXPECT_EQ(c.no, ItemText(dialog, IDC_NO_BUTTON));
+    EXPECT_EQ(c.abort, ItemText(dialog, IDC_ABORT));
     char caption[256] = "";
     GetWindowTextA(dialog, caption, sizeof caption);
     EXPECT_STREQ(WindowTitle(), caption);
     if (asked.size() == 1) {
-      EXPECT_EQ("a.txt(2019-1-2/3:04; 3Bytes)", ItemText(dialog, 1015));
+      EXPECT_EQ("a.txt(2019-1-2/3:04; 3Bytes)", ItemText(dialog, IDC_EXISTING_FILE_TEXT));
       // The package's file is newer: Yes stays the default.
-      EXPECT_EQ(1010, LOWORD(SendMessageA(dialog, DM_GETDEFID, 0, 0)));
-      SendMessageA(GetDlgItem(dialog, 1013), BM_CLICK, 0, 0);
-      EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(dialog, 1013));
-      Press(dialog, 1010);
+      EXPECT_EQ(IDC_YES_BUTTON, LOWORD(SendMessageA(dialog, DM_GETDEFID, 0, 0)));
+      SendMessageA(GetDlgItem(dialog, IDC_NO_MORE_QUERY), BM_CLICK, 0, 0);
+      EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(dialog, IDC_NO_MORE_QUERY));
+      Press(dialog, IDC_YES_BUTTON);
     } else {
-      Press(dialog, 1011);
+      Press(dialog, IDC_NO_BUTTON);
     }
   }));
   EXPECT_EQ((std::vector<std::string>{"a.txt(2020-6-15/10:30; 1,234Bytes)",
@@ -135,7 +136,7 @@ TEST(ReplaceDialog, NoWithoutNoMoreQueryAsksAgainAndKeepsEach) {
   int asked = 0;
   ASSERT_TRUE(run.Run([&](HWND dialog) {
     ++asked;
-    Press(dialog, 1011);
+    Press(dialog, IDC_NO_BUTTON);
   }));
   EXPECT_EQ(2, asked);
   EXPECT_EQ(Text("old"), ReadWhole(app + "\\a.txt"));
@@ -152,9 +153,9 @@ TEST(ReplaceDialog, OlderPackageFileMakesNoTheDefault) {
   int defaultButton = 0;
   ASSERT_TRUE(run.Run([&](HWND dialog) {
     defaultButton = LOWORD(SendMessageA(dialog, DM_GETDEFID, 0, 0));
-    Press(dialog, 1011);
+    Press(dialog, IDC_NO_BUTTON);
   }));
-  EXPECT_EQ(1011, defaultButton);
+  EXPECT_EQ(IDC_NO_BUTTON, defaultButton);
 }
 
 TEST(ReplaceDialog, AbortConfirmedEndsThePassSuccessfully) {
@@ -168,14 +169,14 @@ TEST(ReplaceDialog, AbortConfirmedEndsThePassSuccessfully) {
   ASSERT_TRUE(run.Run([&](HWND dialog) {
     if (IsReplaceDialog(dialog)) {
       replace = dialog;
-      Press(dialog, 1012);
+      Press(dialog, IDC_ABORT);
       return;
     }
     questions.push_back(ItemText(dialog, 0xFFFF));
     if (questions.size() == 1) {
       // No keeps the replace dialog up; abort is pressed once more.
       Press(dialog, IDNO);
-      Press(replace, 1012);
+      Press(replace, IDC_ABORT);
     } else {
       Press(dialog, IDYES);
     }
