@@ -3,6 +3,7 @@
 #include "settings/profile.h"
 
 #include "settings/profile_backend.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 
@@ -14,8 +15,6 @@ namespace {
 const char kFirstSentinel[] = "$1234567890$";
 const char kSecondSentinel[] = "$ABCDEFGHIJ$";
 const unsigned kSentinelSize = 40;
-// Numbers are read from a value buffer of the usual size.
-const unsigned kValueSize = 260;
 // Room for a quoted value and its extra pair of quotes.
 const unsigned kQuotedSize = 2048;
 
@@ -100,7 +99,7 @@ int ReadText(const char* section, const char* key, const char* def, char* out, u
 }
 
 long ReadInteger(const char* section, const char* key, long def, const char* file) {
-  char value[kValueSize];
+  char value[kTextSize];
   long number = 0;
   if (!ReadText(section, key, 0, value, sizeof value, file)) return def;
   return LeadingNumber(value, &number) ? number : def;

@@ -3,6 +3,7 @@
 #include "settings/project_store.h"
 
 #include "settings/profile.h"
+#include "settings/record_limits.h"
 #include "settings/schema.h"
 #include "settings/store_layout.h"
 #include "settings/text_compare.h"
@@ -17,7 +18,7 @@ constexpr unsigned kKeyNamesSize = 7800;
 // A name the store can hold and read back: at most 259 characters, and no
 // line break, which would end the value and start a line of its own in the file.
 bool IsStorableName(const std::string& name) {
-  return name.size() < kSettingTextSize && name.find_first_of("\r\n") == std::string::npos;
+  return name.size() < kTextSize && name.find_first_of("\r\n") == std::string::npos;
 }
 
 std::string IdOf(int number) {
@@ -94,7 +95,7 @@ void ProjectStore::OpenProjectStore(const std::string& storePath) {
   std::vector<char> keys(kKeyNamesSize + 2, '\0');
   ReadKeyNames(kProjectSection, keys.data(), kKeyNamesSize, file);
   for (const char* key = keys.data(); *key; key += std::char_traits<char>::length(key) + 1) {
-    char name[kSettingTextSize];
+    char name[kTextSize];
     if (StartsWith(key, kProjectIdStem) &&
         ReadText(kProjectSection, key, nullptr, name, sizeof(name), file)) {
       list_.InsertTop(name);
@@ -104,7 +105,7 @@ void ProjectStore::OpenProjectStore(const std::string& storePath) {
 }
 
 std::string ProjectStore::ActiveName() const {
-  char name[kSettingTextSize];
+  char name[kTextSize];
   if (activeId_.empty() || !ReadText(kProjectSection, activeId_.c_str(), nullptr, name,
                                      sizeof(name), storePath_.c_str())) {
     return std::string();
@@ -114,7 +115,7 @@ std::string ProjectStore::ActiveName() const {
 
 void ProjectStore::LoadActiveProject() {
   pages_->LoadProject(storePath_.c_str(), activeId_.c_str());
-  char name[kSettingTextSize];
+  char name[kTextSize];
   bool named = !activeId_.empty() && ReadText(kProjectSection, activeId_.c_str(), nullptr, name,
                                               sizeof(name), storePath_.c_str());
   list_.Select(named ? list_.Find(name) : -1);
@@ -205,7 +206,7 @@ bool ProjectStore::CreateTemporaryProject() {
   int number = FindProjectByName(kTemporaryProjectName);
   if (number) {
     std::string id = IdOf(number);
-    char name[kSettingTextSize];
+    char name[kTextSize];
     ReadText(kProjectSection, id.c_str(), kTemporaryProjectName, name, sizeof(name), file);
     DeleteKey(kProjectSection, id.c_str(), file);
     DeleteSection(id.c_str(), file);

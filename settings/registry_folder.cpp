@@ -27,7 +27,7 @@ void TakePart(const char* begin, const char* end, int stripBackslashes, char* ou
   }
   while (end > begin && (IsBlankChar(end[-1]) || (stripBackslashes && end[-1] == '\\'))) --end;
   unsigned length = static_cast<unsigned>(end - begin);
-  if (length > kRegistryFolderPartSize - 1) length = kRegistryFolderPartSize - 1;
+  if (length > kTextSize - 1) length = kTextSize - 1;
   memcpy(out, begin, length);
   out[length] = 0;
 }

@@ -7,17 +7,17 @@
 // the same form.
 #pragma once
 
+#include "settings/record_limits.h"
+
 namespace cg {
 
-// Room of every part: at most 259 characters and the terminator.
-constexpr unsigned kRegistryFolderPartSize = 260;
-
+// Every part has the room of a text: at most 259 characters.
 struct RegistryFolder {
-  char root[kRegistryFolderPartSize];
-  char subkey[kRegistryFolderPartSize];
-  char valueName[kRegistryFolderPartSize];
-  char subPath[kRegistryFolderPartSize];
-  char fallback[kRegistryFolderPartSize];
+  char root[kTextSize];
+  char subkey[kTextSize];
+  char valueName[kTextSize];
+  char subPath[kTextSize];
+  char fallback[kTextSize];
 };
 
 // Nonzero when text, after leading blanks, is "{", optional blanks, "Reg"

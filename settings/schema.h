@@ -58,7 +58,4 @@ const SettingKey* FindListKey(ValueKind kind);
 // The default of an Integer, Flag or Code key as a number.
 long DefaultNumber(const SettingKey& key);
 
-// Room of a Text value read from the store: 259 characters and the terminator.
-constexpr unsigned kSettingTextSize = 260;
-
 }  // namespace cg

@@ -2,6 +2,7 @@
 
 #include "settings/colour.h"
 #include "settings/profile.h"
+#include "settings/record_limits.h"
 #include "settings/schema.h"
 
 namespace cg {
@@ -9,7 +10,7 @@ namespace cg {
 std::string ReadSettingText(const char* section, const char* key, const char* file) {
   const SettingKey* found = FindSettingKey(key);
   if (!found) return std::string();
-  char value[kSettingTextSize];
+  char value[kTextSize];
   ReadText(section, key, found->defaultText, value, sizeof(value), file);
   return value;
 }

@@ -2,6 +2,7 @@
 #include "settings/store_layout.h"
 
 #include "settings/profile.h"
+#include "settings/record_limits.h"
 #include "settings/schema.h"
 #include "settings/text_compare.h"
 
@@ -24,7 +25,7 @@ int FindProjectByName(const char* name, const char* file) {
   for (int number = 1; number <= kMaxProjects; ++number) {
     char id[kProjectIdSize];
     FormatProjectId(number, id);
-    char value[kSettingTextSize];
+    char value[kTextSize];
     if (ReadText(kProjectSection, id, nullptr, value, sizeof(value), file) &&
         CompareNoCase(value, name) == 0) {
       return number;

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "platform/path_rules.h"
+#include "settings/record_limits.h"
 #include "settings/text_compare.h"
 
 namespace cg {
@@ -44,7 +45,7 @@ unsigned DecimalNumberLength(const char* text) {
 
 uint32_t ParseVolumeSize(const char* text) {
   // A text too long for the buffer is no volume size the page could hold.
-  char trimmed[kPathSize];
+  char trimmed[kTextSize];
   if (!TrimBlanksAndBackslashes(text, trimmed, sizeof(trimmed))) return 0;
 
   if (CompareNoCase(trimmed, kVolumeChoice12M) == 0) return kVolumeBytes12M;
@@ -54,7 +55,7 @@ uint32_t ParseVolumeSize(const char* text) {
 
   unsigned numberLength = DecimalNumberLength(trimmed);
   if (numberLength == 0) return 0;
-  char number[kPathSize];
+  char number[kTextSize];
   memcpy(number, trimmed, numberLength);
   number[numberLength] = 0;
   float value = strtof(number, nullptr);

@@ -8,6 +8,7 @@
 #include "platform/folder_list.h"
 #include "platform/path_rules.h"
 #include "platform/temp_files.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 namespace build {
@@ -56,14 +57,14 @@ bool MoveFileTo(const std::string& from, const std::string& to) {
 }
 
 bool FindTempFolder(std::string* folder) {
-  char path[kPathSize];
+  char path[kTextSize];
   if (!TempFolder(path, sizeof path)) return false;
   *folder = path;
   return true;
 }
 
 bool CreateTempFile(const std::string& folder, const char* prefix, std::string* path) {
-  char name[kPathSize];
+  char name[kTextSize];
   if (!TempFileName(folder.c_str(), prefix, name, sizeof name)) return false;
   *path = name;
   return true;

@@ -7,28 +7,10 @@
 #include <string>
 
 #include "builder/engine/build_report.h"
+#include "builder/engine/build_texts.h"
 #include "builder/engine/install_info.h"
 
 namespace cg {
-
-// Fixed page and control numbers of the fields a build points at.
-namespace field {
-constexpr int kGeneral = 0, kWindow = 1, kInfo = 2, kShortcuts = 3, kOtherFiles = 4, kRun = 7,
-              kUninstall = 8;
-constexpr int kTitle = 1009, kSourceFolder = 1010, kInstallFolder = 1012, kOutputFolder = 1014,
-              kFileName = 1016, kVolumeSize = 1017;
-constexpr int kWizardBitmap = 1030;
-constexpr int kLicenseFile = 1047, kPreInfoFile = 1051, kPostInfoFile = 1055;
-constexpr int kShortcutSwitch = 1021, kProgramGroupName = 1022, kShortcutList = 1024,
-              kShortcutEdit = 1026;
-constexpr int kOtherFileList = 1107, kOtherFileEdit = 1109;
-constexpr int kInstallerProgram = 1083, kRunAppProgram = 1090;
-constexpr int kUninstallMethod = 1067, kControlPanelName = 1068, kUninstallShortcutName = 1070,
-              kUninstallProgram = 1072;
-}  // namespace field
-
-// The caption of every message of a build.
-extern const char kBuildCaption[];
 
 struct BuildState {
   // Folder of the builder program, no trailing backslash, A to Z in lower case.

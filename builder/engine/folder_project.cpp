@@ -1,6 +1,7 @@
 #include "builder/engine/folder_project.h"
 
 #include "builder/engine/build_paths.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 
@@ -19,7 +20,7 @@ bool IsDriveRoot(const std::string& path) {
 
 FolderProjectFields FieldsForFolder(const std::string& commandLine,
                                     const std::function<bool(const std::string&)>& isFixedDrive) {
-  std::string path = build::TrimBlanks(commandLine.substr(0, 259));
+  std::string path = build::TrimBlanks(commandLine.substr(0, kTextSize - 1));
   if (!path.empty() && path.front() == '"') path.erase(0, 1);
   if (!path.empty() && path.back() == '"') path.pop_back();
 

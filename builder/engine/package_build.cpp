@@ -5,6 +5,7 @@
 #include "builder/engine/build_files.h"
 #include "builder/engine/build_paths.h"
 #include "builder/engine/package_passes.h"
+#include "builder/engine/page_fields.h"
 #include "builder/engine/validation.h"
 #include "container/deflate_sink.h"
 #include "container/format.h"

@@ -7,9 +7,12 @@
 #include "builder/engine/build_files.h"
 #include "builder/engine/build_paths.h"
 #include "builder/engine/text_format.h"
+#include "container/block_names.h"
 #include "container/format.h"
 #include "container/volume_writer.h"
 #include "platform/file_io.h"
+#include "settings/install_info_keys.h"
+#include "settings/record_limits.h"
 #include "settings/records.h"
 
 namespace cg {
@@ -24,8 +27,8 @@ const char kStop[] = "\n\n설치화일 만들기를 중단합니다.";
 std::vector<std::string> OtherFilePaths(ProjectSource& project) {
   std::vector<std::string> paths;
   std::string record;
-  for (int n = 1; project.ReadValue(Printf("MiscFile%d", n), &record); ++n)
-    paths.push_back(ParseOtherFileRecord(record.substr(0, 779)).file);
+  for (int n = 1; project.ReadValue(Printf(kKeyMiscFileRecord, n), &record); ++n)
+    paths.push_back(ParseOtherFileRecord(record.substr(0, kProjectOtherFileRecordSize - 1)).file);
   return paths;
 }
 
@@ -178,13 +181,14 @@ bool Compression::Walk(const std::string& folder) {
     }
     std::string relative = build::RelativeToFolder(path, state_.sourceFolder);
     host_.ShowCurrentItem(relative);
-    if (!File(path, "Src\\" + relative)) return false;
+    if (!File(path, kBlockSourcePrefix + relative)) return false;
   }
   bool isSource = build::EqualNoCase(folder, state_.sourceFolder);
   if (!entries.empty() || isSource || Cancelled()) return true;
   // An empty folder is installed too: a block without data whose name ends
   // in a backslash.
-  std::string name = "Src\\" + build::RelativeToFolder(folder, state_.sourceFolder) + "\\";
+  std::string name =
+      kBlockSourcePrefix + build::RelativeToFolder(folder, state_.sourceFolder) + "\\";
   return BeginBlock(writer_, name.c_str(), build::LastWriteDosTime(folder), kNoVersion,
                     kNoVersion) == 0 &&
          EndBlock(writer_) == 0;
@@ -223,7 +227,8 @@ PassResult ScanSources(BuildHost& host, ProjectSource& project, BuildState* stat
       }
     }
   }
-  state->installInfo.WriteInteger("General", "SpaceNeeded", static_cast<long>(state->spaceNeeded));
+  state->installInfo.WriteInteger(kSectionGeneral, kInfoSpaceNeeded,
+                                  static_cast<long>(state->spaceNeeded));
   if (!state->installInfo.Save(state->installInfoPath) ||
       !build::FileSize(state->installInfoPath, &size))
     return PassResult::kFailed;
@@ -241,13 +246,13 @@ PassResult CompressPackage(BuildHost& host, ProjectSource& project, BuildState* 
   if (!cancelled()) {
     host.ShowStatus("설치 정보화일을 압축하는 중입니다...");
     host.ShowCurrentItem("");
-    if (!compression.File(state->installInfoPath, "CGII")) return PassResult::kFailed;
+    if (!compression.File(state->installInfoPath, kBlockInstallInfo)) return PassResult::kFailed;
   }
   if (!cancelled()) {
     host.ShowStatus("위자드 창 비트맵 화일을 압축하는 중입니다...");
     if (state->wizardBitmapPath.empty()) {
       host.ShowCurrentItem("Cargomaker 기본 위자드 창 비트맵");
-      if (!compression.Memory(wizardBitmap, "CGWB")) {
+      if (!compression.Memory(wizardBitmap, kBlockWizardBitmap)) {
         if (!cancelled())
           host.Message(MessageKind::kError,
                        Printf("위자드 창 비트맵 화일을 압축하는 중 오류가 발생했습니다.%s", kStop),
@@ -256,11 +261,13 @@ PassResult CompressPackage(BuildHost& host, ProjectSource& project, BuildState* 
       }
     } else {
       host.ShowCurrentItem(state->wizardBitmapPath);
-      if (!compression.File(state->wizardBitmapPath, "CGWB")) return PassResult::kFailed;
+      if (!compression.File(state->wizardBitmapPath, kBlockWizardBitmap))
+        return PassResult::kFailed;
     }
   }
-  const std::pair<const std::string*, const char*> texts[] = {{&state->licenseFilePath, "CGLI"},
-                                                              {&state->preInfoFilePath, "CGPI"}};
+  const std::pair<const std::string*, const char*> texts[] = {
+      {&state->licenseFilePath, kBlockLicenseText},
+      {&state->preInfoFilePath, kBlockPreInstallText}};
   for (const auto& text : texts) {
     if (cancelled() || text.first->empty()) continue;
     host.ShowStatus("정보화일을 압축하는 중입니다...");
@@ -295,7 +302,7 @@ PassResult CompressPackage(BuildHost& host, ProjectSource& project, BuildState* 
     std::vector<std::string> paths = OtherFilePaths(project);
     for (size_t i = 0; i < paths.size() && !cancelled(); ++i) {
       host.ShowCurrentItem(paths[i]);
-      if (!compression.File(paths[i], Printf("Misc%d", static_cast<int>(i + 1))))
+      if (!compression.File(paths[i], Printf(kBlockOtherFileFormat, static_cast<int>(i + 1))))
         return PassResult::kFailed;
     }
   }

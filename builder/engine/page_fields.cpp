@@ -1,6 +1,6 @@
 #include "builder/engine/page_fields.h"
 
-#include "builder/engine/build_state.h"
+#include "settings/project_keys.h"
 
 namespace cg {
 
@@ -13,24 +13,24 @@ struct FieldKey {
 };
 
 const FieldKey kFieldKeys[] = {
-    {field::kGeneral, field::kTitle, "Title"},
-    {field::kGeneral, field::kSourceFolder, "SourceFolder"},
-    {field::kGeneral, field::kInstallFolder, "DefInstallFolder"},
-    {field::kGeneral, field::kOutputFolder, "OutputFolder"},
-    {field::kGeneral, field::kFileName, "OutputFilename"},
-    {field::kGeneral, field::kVolumeSize, "VolumeSize"},
-    {field::kWindow, field::kWizardBitmap, "WizardBitmapPath"},
-    {field::kInfo, field::kLicenseFile, "LicenseInfoPath"},
-    {field::kInfo, field::kPreInfoFile, "PreInfoPath"},
-    {field::kInfo, field::kPostInfoFile, "PostInfoPath"},
-    {field::kShortcuts, field::kShortcutSwitch, "Shortcut"},
-    {field::kShortcuts, field::kProgramGroupName, "ProgramGroupName"},
-    {field::kRun, field::kInstallerProgram, "SilentToolPath"},
-    {field::kRun, field::kRunAppProgram, "RunAppPath"},
-    {field::kUninstall, field::kUninstallMethod, "CPLUninstall"},
-    {field::kUninstall, field::kControlPanelName, "CPLUninstallName"},
-    {field::kUninstall, field::kUninstallShortcutName, "UninstallShortcutName"},
-    {field::kUninstall, field::kUninstallProgram, "UninstallSilentToolPath"},
+    {field::kGeneral, field::kTitle, kKeyTitle},
+    {field::kGeneral, field::kSourceFolder, kKeySourceFolder},
+    {field::kGeneral, field::kInstallFolder, kKeyDefInstallFolder},
+    {field::kGeneral, field::kOutputFolder, kKeyOutputFolder},
+    {field::kGeneral, field::kFileName, kKeyOutputFilename},
+    {field::kGeneral, field::kVolumeSize, kKeyVolumeSize},
+    {field::kWindow, field::kWizardBitmap, kKeyWizardBitmapPath},
+    {field::kInfo, field::kLicenseFile, kKeyLicenseInfoPath},
+    {field::kInfo, field::kPreInfoFile, kKeyPreInfoPath},
+    {field::kInfo, field::kPostInfoFile, kKeyPostInfoPath},
+    {field::kShortcuts, field::kShortcutSwitch, kKeyShortcut},
+    {field::kShortcuts, field::kProgramGroupName, kKeyProgramGroupName},
+    {field::kRun, field::kInstallerProgram, kKeySilentToolPath},
+    {field::kRun, field::kRunAppProgram, kKeyRunAppPath},
+    {field::kUninstall, field::kUninstallMethod, kKeyCPLUninstall},
+    {field::kUninstall, field::kControlPanelName, kKeyCPLUninstallName},
+    {field::kUninstall, field::kUninstallShortcutName, kKeyUninstallShortcutName},
+    {field::kUninstall, field::kUninstallProgram, kKeyUninstallSilentToolPath},
 };
 
 const char* const kTabNames[] = {"일반",       "창",       "정보", "단축 아이콘", "기타 화일",
@@ -51,8 +51,8 @@ const char* PageTabName(int page) {
 }
 
 const char* PageListStem(int page, int list) {
-  if (page == field::kShortcuts && list == field::kShortcutList) return "Shortcut";
-  if (page == field::kOtherFiles && list == field::kOtherFileList) return "MiscFile";
+  if (page == field::kShortcuts && list == field::kShortcutList) return kKeyShortcut;
+  if (page == field::kOtherFiles && list == field::kOtherFileList) return kKeyMiscFile;
   return nullptr;
 }
 

@@ -2,36 +2,38 @@
 
 #include <cstring>
 
+#include "settings/project_keys.h"
+
 namespace cg {
 namespace transfer {
 
 namespace {
 
 const CopyUpgrade kUpgrades[] = {
-    {"DefInstallFolder", CopyRule::kDriveWord, nullptr, nullptr},
-    {"Language", CopyRule::kLanguage, nullptr, nullptr},
-    {"Background", CopyRule::kOffSwitch, "EnableBackground", nullptr},
-    {"BackgroundColor1", CopyRule::kColourPair, "BackgroundColor", nullptr},
-    {"LicenseInfo", CopyRule::kOffSwitch, "EnableLicense", "License"},
-    {"LicenseInfoPath", CopyRule::kOlderText, "LicensePath", nullptr},
-    {"PreInfo", CopyRule::kOffSwitch, "EnablePreInfo", nullptr},
-    {"PostInfo", CopyRule::kOffSwitch, "EnablePostInfo", nullptr},
-    {"Shortcut", CopyRule::kOffSwitch, "EnableShortcuts", nullptr},
-    {"MiscFile", CopyRule::kOffSwitch, "EnableMiscFiles", nullptr},
-    {"Registry", CopyRule::kOffSwitch, "EnableRegistry", nullptr},
-    {"Ini", CopyRule::kOffSwitch, "EnableIni", nullptr},
-    {"SilentTool", CopyRule::kOffSwitch, "EnableSilentTool", nullptr},
-    {"SilentToolPath", CopyRule::kDriveWord, nullptr, nullptr},
-    {"SilentToolArg", CopyRule::kDriveWord, nullptr, nullptr},
-    {"RunApp", CopyRule::kOffSwitch, "EnableRunApp", nullptr},
-    {"RunAppPath", CopyRule::kDriveWord, nullptr, nullptr},
-    {"RunAppArg", CopyRule::kDriveWord, nullptr, nullptr},
-    {"Uninstall", CopyRule::kOffSwitch, "EnableUninstall", nullptr},
-    {"CPLUninstall", CopyRule::kOnSwitch, "EnableCPLUninstall", nullptr},
-    {"ShortcutUninstall", CopyRule::kOnSwitch, "EnableUninstallShortcut", nullptr},
-    {"UninstallSilentTool", CopyRule::kOffSwitch, "EnableUninstallSilentTool", nullptr},
-    {"UninstallSilentToolPath", CopyRule::kDriveWord, nullptr, nullptr},
-    {"UninstallSilentToolArg", CopyRule::kDriveWord, nullptr, nullptr},
+    {kKeyDefInstallFolder, CopyRule::kDriveWord, nullptr, nullptr},
+    {kKeyLanguage, CopyRule::kLanguage, nullptr, nullptr},
+    {kKeyBackground, CopyRule::kOffSwitch, "EnableBackground", nullptr},
+    {kKeyBackgroundColor1, CopyRule::kColourPair, "BackgroundColor", nullptr},
+    {kKeyLicenseInfo, CopyRule::kOffSwitch, "EnableLicense", "License"},
+    {kKeyLicenseInfoPath, CopyRule::kOlderText, "LicensePath", nullptr},
+    {kKeyPreInfo, CopyRule::kOffSwitch, "EnablePreInfo", nullptr},
+    {kKeyPostInfo, CopyRule::kOffSwitch, "EnablePostInfo", nullptr},
+    {kKeyShortcut, CopyRule::kOffSwitch, "EnableShortcuts", nullptr},
+    {kKeyMiscFile, CopyRule::kOffSwitch, "EnableMiscFiles", nullptr},
+    {kKeyRegistry, CopyRule::kOffSwitch, "EnableRegistry", nullptr},
+    {kKeyIni, CopyRule::kOffSwitch, "EnableIni", nullptr},
+    {kKeySilentTool, CopyRule::kOffSwitch, "EnableSilentTool", nullptr},
+    {kKeySilentToolPath, CopyRule::kDriveWord, nullptr, nullptr},
+    {kKeySilentToolArg, CopyRule::kDriveWord, nullptr, nullptr},
+    {kKeyRunApp, CopyRule::kOffSwitch, "EnableRunApp", nullptr},
+    {kKeyRunAppPath, CopyRule::kDriveWord, nullptr, nullptr},
+    {kKeyRunAppArg, CopyRule::kDriveWord, nullptr, nullptr},
+    {kKeyUninstall, CopyRule::kOffSwitch, "EnableUninstall", nullptr},
+    {kKeyCPLUninstall, CopyRule::kOnSwitch, "EnableCPLUninstall", nullptr},
+    {kKeyShortcutUninstall, CopyRule::kOnSwitch, "EnableUninstallShortcut", nullptr},
+    {kKeyUninstallSilentTool, CopyRule::kOffSwitch, "EnableUninstallSilentTool", nullptr},
+    {kKeyUninstallSilentToolPath, CopyRule::kDriveWord, nullptr, nullptr},
+    {kKeyUninstallSilentToolArg, CopyRule::kDriveWord, nullptr, nullptr},
 };
 
 }  // namespace

@@ -31,11 +31,5 @@ const CopyUpgrade* FindCopyUpgrade(const char* key);
 // The second colour of a project whose store had only the single colour.
 constexpr char kSecondColourMissing[] = "000000";
 
-// Longest record read of each list kind.
-constexpr size_t kShortcutRecordLimit = 1559;
-constexpr size_t kOtherFileRecordLimit = 779;
-constexpr size_t kRegistryRecordLimit = 779;
-constexpr size_t kIniRecordLimit = 1039;
-
 }  // namespace transfer
 }  // namespace cg

@@ -7,6 +7,8 @@
 #include "manager/transfer/copy_table.h"
 #include "manager/transfer/record_upgrade.h"
 #include "settings/profile.h"
+#include "settings/project_keys.h"
+#include "settings/record_limits.h"
 #include "settings/schema.h"
 #include "settings/store_layout.h"
 
@@ -14,9 +16,6 @@ namespace cg {
 namespace transfer {
 
 namespace {
-
-// Project names and scalar values hold at most 259 characters.
-constexpr unsigned kValueSize = kSettingTextSize;
 
 std::string ProjectId(int number) {
   char id[kProjectIdSize];
@@ -36,7 +35,7 @@ bool ReadPresent(const char* section, const char* key, size_t limit, const std::
 
 std::string ReadValue(const char* section, const char* key, const char* missing,
                       const std::string& file) {
-  char value[kValueSize];
+  char value[kTextSize];
   ReadText(section, key, missing, value, sizeof value, file.c_str());
   return value;
 }
@@ -44,8 +43,8 @@ std::string ReadValue(const char* section, const char* key, const char* missing,
 bool ReadOffSwitch(const char* key, const CopyUpgrade& upgrade, const char* from,
                    const std::string& source) {
   std::string text;
-  if (ReadPresent(from, key, kValueSize - 1, source, &text)) return text == "1";
-  if (upgrade.olderText && ReadPresent(from, upgrade.olderText, kValueSize - 1, source, &text))
+  if (ReadPresent(from, key, kTextSize - 1, source, &text)) return text == "1";
+  if (upgrade.olderText && ReadPresent(from, upgrade.olderText, kTextSize - 1, source, &text))
     return text == "1";
   return ReadFlag(from, upgrade.olderKey, 0, source.c_str()) != 0;
 }
@@ -53,20 +52,21 @@ bool ReadOffSwitch(const char* key, const CopyUpgrade& upgrade, const char* from
 bool ReadOnSwitch(const char* key, const CopyUpgrade& upgrade, const char* from,
                   const std::string& source) {
   std::string text;
-  if (ReadPresent(from, key, kValueSize - 1, source, &text)) return text != "0";
+  if (ReadPresent(from, key, kTextSize - 1, source, &text)) return text != "0";
   return ReadFlag(from, upgrade.olderKey, 1, source.c_str()) != 0;
 }
 
+// The longest record read of each list kind.
 size_t RecordLimit(ValueKind kind) {
   switch (kind) {
     case ValueKind::kShortcutList:
-      return kShortcutRecordLimit;
+      return kProjectShortcutRecordSize - 1;
     case ValueKind::kOtherFileList:
-      return kOtherFileRecordLimit;
+      return kProjectOtherFileRecordSize - 1;
     case ValueKind::kRegistryList:
-      return kRegistryRecordLimit;
+      return kCopiedRegistryRecordSize - 1;
     default:
-      return kIniRecordLimit;
+      return kProjectIniRecordSize - 1;
   }
 }
 
@@ -136,9 +136,9 @@ int CopySetting(const SettingKey* setting, const char* from, const char* to,
       return 1;
     default: {
       std::string value;
-      if (!ReadPresent(from, key.name, kValueSize - 1, source, &value) &&
+      if (!ReadPresent(from, key.name, kTextSize - 1, source, &value) &&
           !(upgrade && rule == CopyRule::kOlderText &&
-            ReadPresent(from, upgrade->olderKey, kValueSize - 1, source, &value)))
+            ReadPresent(from, upgrade->olderKey, kTextSize - 1, source, &value)))
         value = key.defaultText;
       if (upgrade && rule == CopyRule::kDriveWord) value = UpgradeDriveWord(value);
       WriteText(to, key.name, value.c_str(), out);
@@ -153,7 +153,7 @@ std::vector<std::string> ListProjects(const std::string& store) {
   std::vector<std::string> names;
   for (int n = 1; n <= kMaxProjects; ++n) {
     std::string name;
-    if (ReadPresent(kProjectSection, ProjectId(n).c_str(), kValueSize - 1, store, &name))
+    if (ReadPresent(kProjectSection, ProjectId(n).c_str(), kTextSize - 1, store, &name))
       names.push_back(name);
   }
   return names;
@@ -222,9 +222,9 @@ ProjectSummary ReadProjectSummary(const std::string& name, const std::string& st
   int number = FindProjectByName(name, store);
   if (number == 0) return summary;
   std::string id = ProjectId(number);
-  summary.title = ReadValue(id.c_str(), "Title", "", store);
-  summary.sourceFolder = ReadValue(id.c_str(), "SourceFolder", "", store);
-  summary.outputFilename = ReadValue(id.c_str(), "OutputFilename", "", store);
+  summary.title = ReadValue(id.c_str(), kKeyTitle, "", store);
+  summary.sourceFolder = ReadValue(id.c_str(), kKeySourceFolder, "", store);
+  summary.outputFilename = ReadValue(id.c_str(), kKeyOutputFilename, "", store);
   return summary;
 }
 

@@ -4,13 +4,15 @@
 
 #include <string>
 
+#include "settings/record_limits.h"
+
 namespace cg {
 namespace transfer {
 
-// Longest text any upgrade produces.
-constexpr size_t kUpgradedTextLimit = 1559;
+// Longest text any upgrade produces: that of the longest record.
+constexpr size_t kUpgradedTextLimit = kProjectShortcutRecordSize - 1;
 // Longest field taken apart from an other-file or registry record.
-constexpr size_t kRecordFieldLimit = 259;
+constexpr size_t kRecordFieldLimit = kTextSize - 1;
 
 // "{WinDisk}" named the drive without its backslash; "{WinDrive}" includes
 // the separator, so one is put after it unless the old text already had one.

@@ -4,11 +4,10 @@
 // they are given and never cut a double-byte character in half.
 #pragma once
 
+#include "settings/record_limits.h"
 #include "settings/text_compare.h"
 
 namespace cg {
-
-constexpr unsigned kTextSize = 260;
 
 // Length of text in bytes, as strlen.
 unsigned TextBytes(const char* text);

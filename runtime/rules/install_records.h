@@ -1,17 +1,13 @@
 // The list records of the install information file as the runtime reads
 // them: [Shortcut] "Shortcut%d", [MiscFile] "MiscFile%d", [Registry]
-// "Registry%d" and [Ini] "Ini%d". The record sizes are the runtime's read
-// buffers: a longer record is read only that far.
+// "Registry%d" and [Ini] "Ini%d". Their read sizes are in
+// settings/record_limits.h: a longer record is read only that far.
 #pragma once
 
 #include "runtime/rules/record_fields.h"
+#include "settings/record_limits.h"
 
 namespace cg {
-
-constexpr unsigned kShortcutRecordSize = 1560;  // at most 1,559 characters are read
-constexpr unsigned kRegistryRecordSize = 1040;
-constexpr unsigned kIniRecordSize = 1040;
-constexpr unsigned kMiscFileRecordSize = 520;
 
 struct ShortcutRecord {
   RecordField name;

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "container/block_names.h"
 #include "container/format.h"
 #include "container/package_reader.h"
 #include "container/volume_path.h"
@@ -81,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < 64; ++i) {
     cg::BlockInfo info;
     if (cg::ReadBlockHeader(r, &info) != 0) break;
-    cg::BlockNameIs(r, "CGII");
+    cg::BlockNameIs(r, cg::kBlockInstallInfo);
     switch (info.crc & 3) {
       case 0:  // skipped unread
         break;

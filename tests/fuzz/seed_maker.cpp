@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "container/block_names.h"
 #include "container/format.h"
 #include "container/volume_path.h"
 #include "container/volume_writer.h"
@@ -18,7 +19,7 @@
 namespace {
 
 struct Block {
-  const char* name;
+  std::string name;
   std::string data;
   uint32_t time;
 };
@@ -55,7 +56,7 @@ bool MakeSeed(const std::string& folder, const std::string& name, uint32_t head,
   if (!w) return false;
   bool ok = true;
   for (const Block& b : blocks) {
-    ok = ok && cg::BeginBlock(w, b.name, b.time, b.time ? 0x00020007 : cg::kNoVersion,
+    ok = ok && cg::BeginBlock(w, b.name.c_str(), b.time, b.time ? 0x00020007 : cg::kNoVersion,
                               b.time ? 1 : cg::kNoVersion) == 0;
     ok = ok && cg::WriteBlockData(w, b.data.data(), static_cast<uint32_t>(b.data.size())) == 0;
     ok = ok && cg::EndBlock(w) == 0;
@@ -89,18 +90,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   gWork = work;
-  std::vector<Block> install = {{"CGII", "[General]\r\nTitle=Demo\r\nLanguage=1\r\n", 0},
-                                {"CGWB", Filler(300, 1, true), 0},
-                                {"Src\\", "", 0},
-                                {"Src\\readme.txt", Filler(900, 2, false), 0x5A8C6123},
-                                {"Src\\empty.dat", "", 0x5A8C6000},
-                                {"Misc1", Filler(200, 3, true), 0x4E210842}};
-  std::vector<Block> uninstall = {{"CGUI", "[Folder]\r\nFolderCount=1\r\n1=C:\\App\r\n", 0},
-                                  {"CGFL",
-                                   "\x0a"
-                                   "C:\\App\\a.x",
-                                   0},
-                                  {"CGWB", Filler(700, 4, true), 0}};
+  const std::string source = cg::kBlockSourcePrefix;
+  std::vector<Block> install = {
+      {cg::kBlockInstallInfo, "[General]\r\nTitle=Demo\r\nLanguage=1\r\n", 0},
+      {cg::kBlockWizardBitmap, Filler(300, 1, true), 0},
+      {source, "", 0},
+      {source + "readme.txt", Filler(900, 2, false), 0x5A8C6123},
+      {source + "empty.dat", "", 0x5A8C6000},
+      {"Misc1", Filler(200, 3, true), 0x4E210842}};
+  std::vector<Block> uninstall = {
+      {cg::kBlockUninstallRecord, "[Folder]\r\nFolderCount=1\r\n1=C:\\App\r\n", 0},
+      {cg::kBlockSourceFileList,
+       "\x0a"
+       "C:\\App\\a.x",
+       0},
+      {cg::kBlockWizardBitmap, Filler(700, 4, true), 0}};
   const cg::DeflateSink* zlib = cg::ZlibDeflateSink();
   const cg::DeflateSink* stored = cg::StoredDeflateSink();
   bool ok =

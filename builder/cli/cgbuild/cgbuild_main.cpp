@@ -20,6 +20,7 @@
 #include "platform/drive_type.h"
 #include "platform/terminal_text.h"
 #include "runtime/image/runtime_image.h"
+#include "settings/project_keys.h"
 #include "settings/store_messages.h"
 
 namespace {
@@ -120,11 +121,11 @@ int main(int argc, char** argv) {
       return kExitRefused;
     }
     cg::FolderProjectFields fields = cg::FieldsForFolder(options.fromFolder, IsFixedDrive);
-    pages.fields.SetText("Title", fields.title);
-    pages.fields.SetText("SourceFolder", fields.sourceFolder);
-    pages.fields.SetText("DefInstallFolder", fields.installFolder);
-    pages.fields.SetText("OutputFolder", fields.outputFolder);
-    pages.fields.SetText("OutputFilename", fields.fileName);
+    pages.fields.SetText(cg::kKeyTitle, fields.title);
+    pages.fields.SetText(cg::kKeySourceFolder, fields.sourceFolder);
+    pages.fields.SetText(cg::kKeyDefInstallFolder, fields.installFolder);
+    pages.fields.SetText(cg::kKeyOutputFolder, fields.outputFolder);
+    pages.fields.SetText(cg::kKeyOutputFilename, fields.fileName);
   } else {
     if (!cg::build::FileExists(options.store)) {
       Say("cgbuild: '" + options.store + "' 프로젝트 화일을 찾을 수 없습니다.");

@@ -9,6 +9,7 @@
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 #include "runtime/block_services.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 namespace {
@@ -31,7 +32,7 @@ int64_t FileSize(const std::string& path) {
 }
 
 std::string VolumeOf(const std::string& path, unsigned volume) {
-  char out[260];
+  char out[kTextSize];
   return VolumePath(path.c_str(), volume, out, sizeof(out)) ? out : std::string();
 }
 

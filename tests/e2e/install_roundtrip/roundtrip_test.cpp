@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "container/block_names.h"
 #include "runtime/resources/resource_ids.h"
 #include "tests/e2e/install_roundtrip/roundtrip_fixture.h"
 
@@ -272,7 +273,7 @@ TEST_F(RoundtripTest, AFlippedDataByteEndsWithTheCorruptedMessageAndLeavesNothin
       {{"Title", "Flipped"}, {"Language", "1"}, {"DefInstallFolder", "{ProgramFiles}\\CgFlipped"}},
       &package));
   std::string setup = ReadFileBytes(package.setupPath);
-  size_t data = BlockDataOffset(setup, "Src\\big.bin");
+  size_t data = BlockDataOffset(setup, std::string(kBlockSourcePrefix) + "big.bin");
   ASSERT_NE(data, std::string::npos);
   setup[data + 150000] ^= 0x5a;
   ASSERT_TRUE(WriteFileBytes(package.setupPath, setup));

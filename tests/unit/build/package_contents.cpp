@@ -1,7 +1,9 @@
 #include "tests/unit/build/package_contents.h"
 
+#include <stdio.h>
 #include <zlib.h>
 
+#include "container/block_names.h"
 #include "container/format.h"
 #include "container/package_reader.h"
 
@@ -18,6 +20,14 @@ const ReadBlock* PackageContents::Find(const std::string& name) const {
   for (const ReadBlock& block : blocks)
     if (block.name == name) return &block;
   return nullptr;
+}
+
+std::string SourceBlockName(const std::string& relative) { return kBlockSourcePrefix + relative; }
+
+std::string OtherFileBlockName(int number) {
+  char name[16];
+  snprintf(name, sizeof name, kBlockOtherFileFormat, number);
+  return name;
 }
 
 PackageContents ReadPackage(const std::string& setupPath) {

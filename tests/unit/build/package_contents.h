@@ -27,5 +27,10 @@ struct PackageContents {
 
 PackageContents ReadPackage(const std::string& setupPath);
 
+// The block names of a source-folder file or empty folder ("bin\\" for a
+// folder) and of an other file by its record number.
+std::string SourceBlockName(const std::string& relative);
+std::string OtherFileBlockName(int number);
+
 }  // namespace test
 }  // namespace cg

@@ -13,6 +13,7 @@
 #include "builder/engine/default_wizard_bitmap.h"
 #include "builder/engine/package_build.h"
 #include "builder/cli/cgpack/package_inspect.h"
+#include "container/block_names.h"
 #include "tests/unit/build/build_fixture.h"
 #include "tests/unit/build/package_contents.h"
 
@@ -77,15 +78,16 @@ TEST_F(PackageTest, SimpleProjectBuildsAVerifiablePackage) {
             std::string(runtime_.begin(), runtime_.end()));
   // Listing order is NTFS-like: upper-cased names.
   EXPECT_EQ(package.Names(),
-            (std::vector<std::string>{"CGII", "CGWB", "Src\\app.exe", "Src\\bin\\tool.exe",
-                                      "Src\\empty\\", "Src\\readme.txt"}));
-  const ReadBlock* wizard = package.Find("CGWB");
+            (std::vector<std::string>{kBlockInstallInfo, kBlockWizardBitmap,
+                                      SourceBlockName("app.exe"), SourceBlockName("bin\\tool.exe"),
+                                      SourceBlockName("empty\\"), SourceBlockName("readme.txt")}));
+  const ReadBlock* wizard = package.Find(kBlockWizardBitmap);
   ASSERT_NE(wizard, nullptr);
   EXPECT_EQ(wizard->data.size(), 33846u);
   EXPECT_EQ(wizard->data.substr(0, 2), "CG");
   EXPECT_EQ(wizard->dosTime, 0u);
-  EXPECT_EQ(package.Find("Src\\empty\\")->data, "");
-  EXPECT_EQ(package.Find("Src\\readme.txt")->data, "read me\r\n");
+  EXPECT_EQ(package.Find(SourceBlockName("empty\\"))->data, "");
+  EXPECT_EQ(package.Find(SourceBlockName("readme.txt"))->data, "read me\r\n");
   EXPECT_TRUE(scratch.Exists("out/setup.exe.txt"));
   EXPECT_FALSE(scratch.Exists("out/setup.001"));
 }
@@ -107,7 +109,8 @@ TEST_F(PackageTest, DriveRootSourceShowsTheDriveInTheStatus) {
             host.statuses.end());
   PackageContents package = ReadPackage(Setup());
   ASSERT_TRUE(package.ok);
-  EXPECT_EQ(package.Names(), (std::vector<std::string>{"CGII", "CGWB", "Src\\tool.dat"}));
+  EXPECT_EQ(package.Names(), (std::vector<std::string>{kBlockInstallInfo, kBlockWizardBitmap,
+                                                       SourceBlockName("tool.dat")}));
 }
 
 TEST_F(PackageTest, FolderSourceShowsItsLastName) {
@@ -122,7 +125,7 @@ TEST_F(PackageTest, InstallInformationOfAPlainProject) {
   PackageContents package = ReadPackage(Setup());
   ASSERT_TRUE(package.ok);
   // Seven General keys and the stamp; the files total 14 + 9 + 7 bytes.
-  EXPECT_EQ(package.Find("CGII")->data,
+  EXPECT_EQ(package.Find(kBlockInstallInfo)->data,
             "[General]\r\nTitle=Demo\r\nDefInstallFolder={ProgramFiles}\\Demo\r\n"
             "ForceInstallFolder=0\r\nLanguage=0\r\nConfirmOverwriteSourceFolderFile=1\r\n"
             "NeedRestart=0\r\nSpaceNeeded=30\r\n[Window]\r\nWizardStamp=\r\n");

@@ -4,6 +4,7 @@
 
 #include "builder/engine/build_files.h"
 #include "builder/engine/build_paths.h"
+#include "settings/install_info_keys.h"
 #include "tests/unit/build/build_fixture.h"
 
 namespace cg {
@@ -545,7 +546,7 @@ TEST_F(BuildFixture, RegistryFormWithBlankFallbackIsStoredWithTheRootAsANumber) 
   SetKeys({{"DefInstallFolder", "{Reg:hklm,Software\\Demo,Path}Bin;"}});
   host.answers = {true};
   ASSERT_TRUE(Validate());
-  EXPECT_EQ(state.installInfo.Read("General", "DefInstallFolder"),
+  EXPECT_EQ(state.installInfo.Read(kSectionGeneral, kInfoDefInstallFolder),
             "{Reg:2,Software\\Demo,Path}\\Bin; {ProgramFiles}\\Demo");
   EXPECT_NE(state.report.Text().find(
                 "기본 설치 폴더: {Reg:hklm,Software\\Demo,Path}\\Bin; {ProgramFiles}\\Demo\n"),
@@ -559,10 +560,10 @@ TEST_F(BuildFixture, ProgramGroupExpandedWithoutStoringTheNameWhenItsFolderStays
            {"ProgramGroupName", "\\Demo Group\\"},
            {"Shortcut1", "App,app.exe,{ProgramGroup}\\Sub,,,"}});
   ASSERT_TRUE(Validate());
-  EXPECT_EQ(state.installInfo.Read("Shortcut", "Shortcut1"),
+  EXPECT_EQ(state.installInfo.Read(kSectionShortcut, "Shortcut1"),
             "App,{InstallDir}\\app.exe,{ProgramMenu}\\Demo Group\\Sub,,,");
   std::string ignored;
-  EXPECT_FALSE(state.installInfo.Find("Shortcut", "ProgramGroupName", &ignored));
+  EXPECT_FALSE(state.installInfo.Find(kSectionShortcut, kInfoProgramGroupName, &ignored));
   DeleteTemporaryFiles(&state);
 }
 
@@ -571,7 +572,7 @@ TEST_F(BuildFixture, AcceptedGroupNameGoesIntoTheStoreAtOnce) {
   host.answers = {true};
   ASSERT_TRUE(Validate());
   EXPECT_EQ(project.keys["ProgramGroupName"], "Demo");
-  EXPECT_EQ(state.installInfo.Read("Shortcut", "ProgramGroupName"), "Demo");
+  EXPECT_EQ(state.installInfo.Read(kSectionShortcut, kInfoProgramGroupName), "Demo");
   DeleteTemporaryFiles(&state);
 }
 

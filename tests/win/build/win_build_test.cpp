@@ -12,6 +12,9 @@
 #include "builder/engine/build_files.h"
 #include "builder/engine/default_wizard_bitmap.h"
 #include "builder/engine/package_build.h"
+#include "container/block_names.h"
+#include "settings/install_info_keys.h"
+#include "settings/record_limits.h"
 #include "tests/unit/build/package_contents.h"
 #include "tests/unit/build/scripted_host.h"
 
@@ -120,7 +123,7 @@ TEST_F(WinBuildTest, BlocksCarryTheVersionResourceOfRealFiles) {
   ASSERT_EQ(Build(), BuildOutcome::kBuilt);
   PackageContents package = ReadPackage(Setup());
   ASSERT_TRUE(package.ok);
-  const ReadBlock* dll = package.Find("Src\\kernel32.dll");
+  const ReadBlock* dll = package.Find(SourceBlockName("kernel32.dll"));
   ASSERT_NE(dll, nullptr);
   // What the system's version functions say about the same file.
   std::string path = scratch.Path("src\\kernel32.dll");
@@ -134,7 +137,7 @@ TEST_F(WinBuildTest, BlocksCarryTheVersionResourceOfRealFiles) {
   ASSERT_TRUE(VerQueryValueA(data.data(), "\\", reinterpret_cast<void**>(&info), &length));
   EXPECT_EQ(dll->versionHigh, info->dwFileVersionMS);
   EXPECT_EQ(dll->versionLow, info->dwFileVersionLS);
-  const ReadBlock* text = package.Find("Src\\readme.txt");
+  const ReadBlock* text = package.Find(SourceBlockName("readme.txt"));
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->versionHigh, 0xFFFFFFFFu);
   // The block time is the file's local last-write time in DOS form.
@@ -154,14 +157,14 @@ TEST_F(WinBuildTest, InstallInformationReadsBackWithTheSystemProfileFunctions) {
   ASSERT_EQ(Build(), BuildOutcome::kBuilt);
   PackageContents package = ReadPackage(Setup());
   ASSERT_TRUE(package.ok);
-  scratch.File("info.ini", package.Find("CGII")->data);
+  scratch.File("info.ini", package.Find(kBlockInstallInfo)->data);
   std::string ini = scratch.Path("info.ini");
-  char value[260];
-  GetPrivateProfileStringA("Window", "WizardStamp", "", value, sizeof value, ini.c_str());
+  char value[kTextSize];
+  GetPrivateProfileStringA(kSectionWindow, kInfoWizardStamp, "", value, sizeof value, ini.c_str());
   EXPECT_STREQ(value, "\"Quoted stamp\"");
-  GetPrivateProfileStringA("General", "Title", "", value, sizeof value, ini.c_str());
+  GetPrivateProfileStringA(kSectionGeneral, kInfoTitle, "", value, sizeof value, ini.c_str());
   EXPECT_STREQ(value, "'Single'");
-  GetPrivateProfileStringA("General", "SpaceNeeded", "", value, sizeof value, ini.c_str());
+  GetPrivateProfileStringA(kSectionGeneral, kInfoSpaceNeeded, "", value, sizeof value, ini.c_str());
   uint64_t dllSize = 0;
   ASSERT_TRUE(build::FileSize(scratch.Path("src\\kernel32.dll"), &dllSize));
   EXPECT_EQ(std::string(value), std::to_string(dllSize + 9));
@@ -180,7 +183,7 @@ TEST_P(RegisterServerTest, ExportIsLookedUpInTheRealFile) {
   BuildOutcome outcome = Build();
   if (GetParam().accepted) {
     EXPECT_EQ(outcome, BuildOutcome::kBuilt) << ::testing::PrintToString(host.events);
-    EXPECT_NE(ReadPackage(Setup()).Find("Misc1"), nullptr);
+    EXPECT_NE(ReadPackage(Setup()).Find(OtherFileBlockName(1)), nullptr);
   } else {
     EXPECT_EQ(outcome, BuildOutcome::kRefused);
     ASSERT_FALSE(host.events.empty());
@@ -269,7 +272,7 @@ TEST_P(CgbuildExeTest, FromFolder) {
                  scratch.Path("src") + "\"");
   EXPECT_EQ(status, GetParam().status);
   EXPECT_EQ(ReadPackage(scratch.Path("src.exe")).ok, GetParam().built);
-  char name[260];
+  char name[kTextSize];
   GetPrivateProfileStringA("Project", "Project1", "", name, sizeof name, store.c_str());
   EXPECT_STREQ(name, "임시 프로젝트");
 }

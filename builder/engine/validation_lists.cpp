@@ -1,0 +1,160 @@
+// The checks of the four list pages: shortcuts, other files, registry and
+// INI entries, each record reported under its project number.
+#include "builder/engine/build_files.h"
+#include "builder/engine/build_paths.h"
+#include "builder/engine/page_fields.h"
+#include "builder/engine/text_format.h"
+#include "builder/engine/validator.h"
+#include "settings/builder_words.h"
+#include "settings/folder_words.h"
+#include "settings/install_info_keys.h"
+#include "settings/project_keys.h"
+#include "settings/record_limits.h"
+#include "settings/registry_folder.h"
+
+namespace cg {
+
+namespace {
+
+using build::FileExists;
+using build::FileNamePart;
+using build::IsAbsolutePath;
+using build::IsBlank;
+using build::JoinPath;
+using build::Printf;
+using build::TrimBlanks;
+using build::TrimBlanksAndBackslashes;
+
+struct NumberedRecord {
+  std::string text;
+  bool keptAtUninstall;
+};
+
+// Records kept at uninstall come first in the package, each group in
+// project order, numbered from 1: the uninstaller removes the rest from the
+// top.
+void WriteKeptFirst(InstallInfo& info, const char* section, const char* keyFormat,
+                    const std::vector<NumberedRecord>& records) {
+  int number = 0;
+  for (bool kept : {true, false})
+    for (const NumberedRecord& record : records)
+      if (record.keptAtUninstall == kept)
+        info.WriteText(section, Printf(keyFormat, ++number), record.text);
+}
+
+// A code outside its table reads as its first entry.
+int CodeIn(int code, int last) { return code >= 1 && code <= last ? code : 0; }
+
+}  // namespace
+
+bool Validator::CheckShortcuts(const BuildSetting& setting, int page) {
+  const int list = setting.control;
+  std::string text;
+  for (int n = 1; Record(Printf(kKeyShortcutRecord, n), kProjectShortcutRecordSize, &text); ++n) {
+    ShortcutRecord record = ParseShortcutRecord(text);
+    std::string target = Resolve(record.target);
+    std::string icon = Resolve(record.iconFile);
+    report_.Format(kLabelShortcutRecord, n, record.name.c_str(), target.c_str(),
+                   record.location.c_str(), record.arguments.c_str(), record.workingFolder.c_str(),
+                   icon.c_str());
+    if (!FileExists(target)) return StopAtEntry(kTextShortcutTargetNotFound, page, list, n);
+    std::string installTarget;
+    if (!InstallTimePath(target, &installTarget))
+      return StopAtEntry(kTextShortcutTargetNotInstalled, page, list, n);
+    std::string location = TrimBlanks(record.location);
+    if (!StartsWithShortcutLocationWord(location.c_str()))
+      return StopAtEntry(kTextShortcutLocationWithoutWord, page, list, n, kShortcutCaption);
+    if (location.compare(0, sizeof kWordProgramGroup - 1, kWordProgramGroup) == 0) {
+      std::string group = TrimBlanksAndBackslashes(Text(kKeyProgramGroupName));
+      if (group.empty()) {
+        group = TitleFromInfo();
+        if (!Offer(Printf(kTextOfferShortcutGroup, group.c_str()), page, field::kProgramGroupName,
+                   group))
+          return false;
+        // Into the store at once: the rest of this build reads it from there.
+        project_.WriteValue(kKeyProgramGroupName, group);
+      }
+      record.location = ReplaceProgramGroup(record.location, group);
+    }
+    std::string targetFolder = build::FolderPart(installTarget);
+    record.arguments = ReplaceTargetDir(record.arguments, targetFolder);
+    record.workingFolder = ReplaceTargetDir(record.workingFolder, targetFolder);
+    std::string installIcon;
+    if (!IsBlank(icon)) {
+      if (!FileExists(icon)) return StopAtEntry(kTextShortcutIconNotFound, page, list, n);
+      if (!InstallTimePath(icon, &installIcon))
+        return StopAtEntry(kTextShortcutIconNotInstalled, page, list, n);
+    }
+    info_.WriteText(kSectionShortcut, Printf(kInfoShortcutRecord, n),
+                    Printf("%s,%s,%s,%s,%s,%s", record.name.c_str(), installTarget.c_str(),
+                           record.location.c_str(), record.workingFolder.c_str(),
+                           installIcon.c_str(), record.arguments.c_str()));
+  }
+  return true;
+}
+
+bool Validator::CheckOtherFiles(const BuildSetting& setting, int page) {
+  const int list = setting.control;
+  for (size_t i = 0; i < otherFiles_.size(); ++i) {
+    const OtherFileRecord& record = otherFiles_[i];
+    int n = static_cast<int>(i + 1);
+    if (!FileExists(record.file)) return StopAtEntry(kTextOtherFileNotFound, page, list, n);
+    if (record.registerServer && !build::ExportsName(record.file, "DllRegisterServer"))
+      return StopAtEntry(kTextOtherFileNoServerExport, page, list, n);
+    std::string folder = record.installFolder;
+    if (!IsAbsolutePath(folder) && !StartsWithPathWord(folder.c_str()))
+      folder = JoinPath(kWordInstallDir, folder);
+    report_.Format(kLabelOtherFileRecord, n, record.file.c_str(), folder.c_str(),
+                   kWordsOverwrite[CodeIn(record.overwriteCode, 3)],
+                   kWordsUninstall[CodeIn(record.uninstallCode, 2)],
+                   record.shared ? kWordShared : "",
+                   record.registerServer ? kWordRegisterServer : "",
+                   record.registerTypeLibrary ? kWordRegisterTypeLibrary : "");
+    info_.WriteText(
+        kSectionMiscFile, Printf(kInfoMiscFileRecord, n),
+        Printf("%s,%d,%d,%s,%s,%s", JoinPath(folder, FileNamePart(record.file)).c_str(),
+               record.overwriteCode, record.uninstallCode, record.shared ? "1" : "0",
+               record.registerServer ? "1" : "0", record.registerTypeLibrary ? "1" : "0"));
+  }
+  return true;
+}
+
+// No registry entry is ever refused: each is reported and written unchanged.
+void Validator::WriteRegistry() {
+  std::vector<NumberedRecord> records;
+  std::string text;
+  for (int n = 1; Record(Printf(kKeyRegistryRecord, n), kProjectRegistryRecordSize, &text); ++n) {
+    RegistryRecord record = ParseRegistryRecord(text);
+    records.push_back({text, record.keepAtUninstall});
+    report_.Format(kLabelRegistryRecord, n, kRegistryRootLongNames[CodeIn(record.rootCode, 3)],
+                   record.subkey.c_str(), record.valueName.c_str(),
+                   kWordsRegistryType[CodeIn(record.valueType, 3)], record.value.c_str(),
+                   record.keepExisting ? kWordKeepExisting : "",
+                   record.keepAtUninstall ? kWordKeepRegistryAtUninstall : "");
+  }
+  WriteKeptFirst(info_, kSectionRegistry, kInfoRegistryRecord, records);
+}
+
+// INI files named neither absolutely nor with a path word lie in the install
+// folder; the records are renumbered as the registry's are.
+void Validator::WriteIni() {
+  std::vector<NumberedRecord> records;
+  std::string text;
+  for (int n = 1; Record(Printf(kKeyIniRecord, n), kProjectIniRecordSize, &text); ++n) {
+    IniRecord record = ParseIniRecord(text);
+    std::string file = TrimBlanks(record.iniFile);
+    if (!IsAbsolutePath(file) && !StartsWithPathWord(file.c_str()) &&
+        !StartsWithFileWord(file.c_str()))
+      file = JoinPath(kWordInstallDir, file);
+    report_.Format(kLabelIniRecord, n, file.c_str(), record.section.c_str(), record.key.c_str(),
+                   record.value.c_str(), record.keepExisting ? kWordKeepExisting : "",
+                   record.keepAtUninstall ? kWordKeepIniAtUninstall : "");
+    records.push_back({Printf("%s,%s,%s,%s,%s,%s", record.keepExisting ? "1" : "0",
+                              record.keepAtUninstall ? "1" : "0", file.c_str(),
+                              record.section.c_str(), record.key.c_str(), record.value.c_str()),
+                       record.keepAtUninstall});
+  }
+  WriteKeptFirst(info_, kSectionIni, kInfoIniRecord, records);
+}
+
+}  // namespace cg
