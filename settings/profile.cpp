@@ -109,8 +109,8 @@ int ReadFlag(const char* section, const char* key, int def, const char* file) {
   return ReadInteger(section, key, def, file) != 0;
 }
 
-void WriteText(const char* section, const char* key, const char* value, const char* file) {
-  if (section == 0 || key == 0) return;
+int WriteText(const char* section, const char* key, const char* value, const char* file) {
+  if (section == 0 || key == 0) return 0;
   if (value == 0) value = "";
   const char* begin = value;
   while (IsBlank(*begin)) ++begin;
@@ -127,10 +127,10 @@ void WriteText(const char* section, const char* key, const char* value, const ch
     quoted[length + 2] = 0;
     value = quoted;
   }
-  ProfilePutString(section, key, value, file);
+  return ProfilePutString(section, key, value, file);
 }
 
-void WriteInteger(const char* section, const char* key, long value, const char* file) {
+int WriteInteger(const char* section, const char* key, long value, const char* file) {
   char digits[24];
   char text[24];
   unsigned long magnitude =
@@ -144,21 +144,21 @@ void WriteInteger(const char* section, const char* key, long value, const char* 
   if (value < 0) text[length++] = '-';
   while (count > 0) text[length++] = digits[--count];
   text[length] = 0;
-  WriteText(section, key, text, file);
+  return WriteText(section, key, text, file);
 }
 
-void WriteFlag(const char* section, const char* key, int value, const char* file) {
-  WriteText(section, key, value ? "1" : "0", file);
+int WriteFlag(const char* section, const char* key, int value, const char* file) {
+  return WriteText(section, key, value ? "1" : "0", file);
 }
 
-void DeleteKey(const char* section, const char* key, const char* file) {
-  if (section == 0 || key == 0) return;
-  ProfilePutString(section, key, 0, file);
+int DeleteKey(const char* section, const char* key, const char* file) {
+  if (section == 0 || key == 0) return 0;
+  return ProfilePutString(section, key, 0, file);
 }
 
-void DeleteSection(const char* section, const char* file) {
-  if (section == 0) return;
-  ProfilePutString(section, 0, 0, file);
+int DeleteSection(const char* section, const char* file) {
+  if (section == 0) return 0;
+  return ProfilePutString(section, 0, 0, file);
 }
 
 void FlushStore(const char* file) { ProfileFlush(file); }

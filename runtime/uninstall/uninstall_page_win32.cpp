@@ -5,6 +5,7 @@
 
 #include "runtime/resources/resource_ids.h"
 #include "runtime/rules/bounded_copy.h"
+#include "runtime/rules/uninstall_records.h"
 #include "runtime/session/run_state.h"
 #include "runtime/texts/uninstall_texts.h"
 #include "runtime/ui/current_page.h"
@@ -14,6 +15,7 @@
 #include "runtime/ui/wizard_picture.h"
 #include "runtime/uninstall/uninstall_run.h"
 #include "runtime/uninstall/uninstall_worker.h"
+#include "settings/profile.h"
 
 namespace cg {
 
@@ -50,7 +52,7 @@ void Open(HWND dialog) {
   SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
   SetWindowTextA(dialog, WindowTitle());
   char stamp[kTextSize];
-  GetPrivateProfileStringA("Window", "WizardStamp", "", stamp, sizeof stamp, run.recordPath);
+  ReadText(kSectionWindow, kRecordWizardStamp, "", stamp, sizeof stamp, run.recordPath);
   SetDlgItemTextA(dialog, IDC_STAMP_TEXT, stamp);
   SetPageText(dialog, kTextUninstalling);
   for (int i = 0; i < 5; ++i)

@@ -10,6 +10,7 @@
 #include "runtime/install/restart_replace.h"
 #include "runtime/rules/decimal_text.h"
 #include "runtime/rules/uninstall_head.h"
+#include "runtime/rules/uninstall_records.h"
 #include "runtime/session/run_state.h"
 #include "runtime/start/temp_files.h"
 #include "runtime/texts/uninstall_texts.h"
@@ -18,6 +19,7 @@
 #include "runtime/process/system_restart.h"
 #include "runtime/uninstall/uninstall_page.h"
 #include "runtime/uninstall/uninstall_run.h"
+#include "settings/profile.h"
 
 namespace cg {
 
@@ -97,7 +99,7 @@ const char* Prepare(const char* path, uint8_t** bitmap, uint32_t* bitmapSize) {
   run.handled = FileCreate(run.handledPath);
   if (run.cursor.sourceList == kNoFile || run.handled == kNoFile)
     return kTextCantInitializeUninstall;
-  run.uninstallType = GetPrivateProfileIntA("General", "UninstallType", 0, run.recordPath);
+  run.uninstallType = ReadInteger(kSectionGeneral, kRecordUninstallType, 0, run.recordPath);
   ReadRecordCounts(&run.cursor);
   return 0;
 }

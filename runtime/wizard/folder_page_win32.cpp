@@ -18,6 +18,8 @@
 #include "runtime/wizard/page_frame.h"
 #include "runtime/wizard/wizard_pages.h"
 #include "runtime/wizard/wizard_state.h"
+#include "settings/install_info_keys.h"
+#include "settings/profile.h"
 
 namespace cg {
 
@@ -54,7 +56,7 @@ void ShowSpaceNeeded(HWND page) {
 
 void InitFolderPage(HWND page) {
   InstallSession& session = Session();
-  int forced = GetPrivateProfileIntA("General", "ForceInstallFolder", 0, session.files.installInfo);
+  int forced = ReadFlag(kSectionGeneral, kInfoForceInstallFolder, 0, session.files.installInfo);
   InitPageFrame(page, forced ? 0 : &kTextSelectFolder);
   SetTitledText(page, IDC_INSTALLED_TO_TEXT, kTextInstalledTo);
   SetDlgItemTextA(page, IDC_FOLDER_CHOICE_TEXT,
