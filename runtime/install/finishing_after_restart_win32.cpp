@@ -10,6 +10,8 @@
 #include "runtime/install/restart_replace.h"
 #include "runtime/process/run_program.h"
 #include "runtime/session/run_state.h"
+#include "runtime/system/end_install_info.h"
+#include "runtime/system/system_keys.h"
 #include "settings/profile.h"
 
 namespace cg {
@@ -17,12 +19,12 @@ namespace cg {
 int RunFinishingAfterRestart(const char* endInstallPath) {
   char path[kPathSize];
   if (!IsNtFamily() && WindowsFolder(path, sizeof path) &&
-      JoinPath(path, "WININIT.BAK", path, sizeof path))
+      JoinPath(path, kWininitBackup, path, sizeof path))
     FileDelete(path);
   if (FileExists(endInstallPath)) {
     char title[kPathSize];
-    ReadText("General", "Title", "", title, sizeof title, endInstallPath);
-    SetLanguage(ReadInteger("General", "Language", 0, endInstallPath));
+    ReadText(kSectionGeneral, kInfoTitle, "", title, sizeof title, endInstallPath);
+    SetLanguage(ReadInteger(kSectionGeneral, kInfoLanguage, 0, endInstallPath));
     SetProductTitle(title);
     // Servers may need COM on the thread that registers them.
     HRESULT com = CoInitialize(NULL);

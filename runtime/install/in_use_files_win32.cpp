@@ -5,6 +5,7 @@
 #include "platform/temp_files.h"
 #include "runtime/install/in_use_files.h"
 #include "runtime/install/restart_replace.h"
+#include "runtime/system/system_keys.h"
 
 namespace cg {
 
@@ -13,7 +14,7 @@ int RequestReplaceAtRestart(const char* temporary, const char* target, int* noAd
   if (!IsNtFamily()) {
     char windows[MAX_PATH];
     char wininit[MAX_PATH];
-    if (!WindowsFolder(windows, MAX_PATH) || !JoinPath(windows, "WININIT.INI", wininit, MAX_PATH))
+    if (!WindowsFolder(windows, MAX_PATH) || !JoinPath(windows, kWininitFile, wininit, MAX_PATH))
       return 0;
     return ReplaceAtRestartWininit(wininit, temporary, target);
   }

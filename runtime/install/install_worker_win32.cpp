@@ -1,5 +1,6 @@
 #include "runtime/install/install_worker.h"
 
+#include "container/block_names.h"
 #include "platform/file_system.h"
 #include "platform/path_rules.h"
 #include "runtime/install/deferred_registration.h"
@@ -18,6 +19,7 @@
 #include "runtime/ui/current_page.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/page_notifications.h"
+#include "settings/install_info_keys.h"
 #include "settings/profile.h"
 
 namespace cg {
@@ -93,8 +95,8 @@ int Ask(const char* destination, const ExistingFile& existing, const BlockInfo& 
 // block not named "Src", which stays current for the other files.
 int SourceFolderPass(Worker* w) {
   InstallSession& s = Session();
-  w->sourceAnswer =
-      ReadInteger("General", "ConfirmOverwriteSourceFolderFile", 1, s.files.installInfo) == 0;
+  w->sourceAnswer = ReadInteger(kSectionGeneral, kInfoConfirmOverwriteSourceFolderFile, 1,
+                                s.files.installInfo) == 0;
   while (!AbortRequested()) {
     int next = NextBlock(s.reader);
     if (next == kNextBlockEnd) return 1;
@@ -166,19 +168,19 @@ int Register(Worker* w, const char* path, int typeLibrary) {
   return done;
 }
 
-// The other files, each to its own destination by its [MiscFile] record and
-// its block "Misc%d".
+// The other files, each to its own destination by its numbered [MiscFile]
+// record and its block of the same number.
 int OtherFilesPass(Worker* w) {
   InstallSession& s = Session();
   for (int n = 1; !AbortRequested(); ++n) {
     char key[24];
     char text[kMiscFileRecordSize];
-    wsprintfA(key, "MiscFile%d", n);
-    if (!ReadText("MiscFile", key, 0, text, sizeof text, s.files.installInfo)) return 1;
+    wsprintfA(key, kInfoMiscFileRecord, n);
+    if (!ReadText(kSectionMiscFile, key, 0, text, sizeof text, s.files.installInfo)) return 1;
     MiscFileRecord record;
     ParseMiscFileRecord(text, &record);
     BlockInfo block;
-    wsprintfA(key, "Misc%d", n);
+    wsprintfA(key, kBlockOtherFileFormat, n);
     if ((n > 1 && NextBlock(s.reader) != kNextBlockOk) || !BlockNameIs(s.reader, key) ||
         ReadBlockHeader(s.reader, &block) != 0) {
       ReportCorrupted();
@@ -222,7 +224,7 @@ int OtherFilesPass(Worker* w) {
 DWORD WINAPI WorkerThread(void* page) {
   Worker w = {static_cast<HWND>(page), 0, 0, 0, 0};
   InstallSession& s = Session();
-  s.restartNeeded = ReadInteger("General", "NeedRestart", 0, s.files.installInfo) != 0;
+  s.restartNeeded = ReadInteger(kSectionGeneral, kInfoNeedRestart, 0, s.files.installInfo) != 0;
   int ok = SourceFolderPass(&w) && OtherFilesPass(&w);
   // A failure while aborting is part of the abort, which the page already
   // knows about.

@@ -1,4 +1,4 @@
-// The source file list of the uninstall information file (block "CGFL"):
+// The source file list of the uninstall information file (its own block):
 // one record per file the installation wrote, a length byte n followed by n
 // bytes of the full path, no terminator. A path ending in "*" is a file that
 // replaced one already on the disk; the "*" is not part of the path.

@@ -1,4 +1,4 @@
-// The uninstall record (block "CGUI" of the uninstall information file): a
+// The uninstall record (a block of the uninstall information file): a
 // profile file whose list sections each hold a count key and entries "1" to
 // the count in the order of installation. The uninstaller reads every list
 // except the source files backwards, so that what was made last goes first.

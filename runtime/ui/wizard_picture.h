@@ -1,4 +1,4 @@
-// The wizard picture (block "CGWB": a whole BMP file) drawn in the picture
+// The wizard picture (its block: a whole BMP file) drawn in the picture
 // frame of a page.
 #pragma once
 

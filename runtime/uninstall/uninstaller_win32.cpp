@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include "container/block_names.h"
 #include "container/package_reader.h"
 #include "platform/file_system.h"
 #include "platform/path_rules.h"
@@ -13,6 +14,7 @@
 #include "runtime/rules/uninstall_records.h"
 #include "runtime/session/run_state.h"
 #include "runtime/start/temp_files.h"
+#include "runtime/system/system_keys.h"
 #include "runtime/texts/uninstall_texts.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/wizard_picture.h"
@@ -24,8 +26,6 @@
 namespace cg {
 
 namespace {
-
-const char kUninstallKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 
 UninstallRun& run = uninstallRun;
 
@@ -59,15 +59,15 @@ const char* ReadBlocks(const char* path, void* buffer, uint8_t** bitmap, uint32_
   PackageReader* reader = OpenPackage(path, kUninstallHeadSize);
   if (!reader) return kTextUninstallTruncated;
   const char* refusal = kTextUninstallTruncated;
-  if (FirstVolumeLengthOk(reader) && BlockNameIs(reader, "CGUI") &&
+  if (FirstVolumeLengthOk(reader) && BlockNameIs(reader, kBlockUninstallRecord) &&
       ExtractBlockToFile(reader, run.recordPath, buffer, kExtractBufferSize, 0, 0, 0) >= 0 &&
-      NextBlock(reader) == kNextBlockOk && BlockNameIs(reader, "CGFL") &&
+      NextBlock(reader) == kNextBlockOk && BlockNameIs(reader, kBlockSourceFileList) &&
       ExtractBlockToFile(reader, run.sourceListPath, buffer, kExtractBufferSize, 0, 0, 0) >= 0) {
     refusal = 0;
     // An installation without a wizard picture has no third block.
     NextBlockResult next = NextBlock(reader);
     if (next != kNextBlockEnd) {
-      *bitmap = next == kNextBlockOk && BlockNameIs(reader, "CGWB")
+      *bitmap = next == kNextBlockOk && BlockNameIs(reader, kBlockWizardBitmap)
                     ? LoadBlockToMemory(reader, 0, bitmapSize)
                     : 0;
       if (!*bitmap) ShowMessage(NULL, kTextUninstallNoBitmap, MB_OK | MB_ICONEXCLAMATION);
@@ -83,7 +83,7 @@ const char* Prepare(const char* path, uint8_t** bitmap, uint32_t* bitmapSize) {
   char temp[kTextSize];
   if (!GetWindowsDirectoryA(run.windowsFolder, kTextSize) || FindTempFolder(temp, sizeof temp) != 0)
     return kTextCantInitializeUninstall;
-  JoinPath(run.windowsFolder, "WININIT.INI", run.wininit, kTextSize);
+  JoinPath(run.windowsFolder, kWininitFile, run.wininit, kTextSize);
   char* const names[] = {run.recordPath, run.sourceListPath, run.handledPath, run.sparePath};
   for (int i = 0; i < 4; ++i) {
     if (!GetTempFileNameA(temp, "_cg", 0, names[i])) return kTextUninstallTruncated;
@@ -172,7 +172,7 @@ int RunUninstallCleanup(const char* productTitle) {
   char windows[kTextSize];
   if (GetWindowsDirectoryA(windows, sizeof windows) && !IsNtFamily()) {
     char backup[kTextSize];
-    if (JoinPath(windows, "WININIT.BAK", backup, sizeof backup)) DeleteFileA(backup);
+    if (JoinPath(windows, kWininitBackup, backup, sizeof backup)) DeleteFileA(backup);
   }
   // A blank title would name the Uninstall key of every program.
   HKEY uninstall;
@@ -183,7 +183,7 @@ int RunUninstallCleanup(const char* productTitle) {
   if (RegOpenKeyExA(uninstall, productTitle, 0, KEY_QUERY_VALUE, &key) == ERROR_SUCCESS) {
     DWORD count = 0;
     DWORD size = sizeof count;
-    RegQueryValueExA(key, "UninstallFolderCount", NULL, NULL, reinterpret_cast<BYTE*>(&count),
+    RegQueryValueExA(key, kUninstallFolderCountValue, NULL, NULL, reinterpret_cast<BYTE*>(&count),
                      &size);
     for (DWORD i = 1; i <= count; ++i) {
       char name[16];

@@ -14,14 +14,13 @@
 #include <vector>
 
 #include "runtime/session/install_session.h"
+#include "runtime/system/system_keys.h"
 
 namespace cg {
 
 extern const char kStepTitle[];
 // Under HKEY_CURRENT_USER: the registry items of the tests stay below it.
 extern const char kTestKey[];
-extern const char kRunOnceKey[];
-extern const char kUninstallKey[];
 
 struct SeenBox {
   std::string caption;
