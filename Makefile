@@ -27,11 +27,12 @@ native: deps win
 test: all
 	@scripts/run-tests $(BUILD_ROOT) $(JOBS)
 
+# CASES=REGEX runs only the matching cases (ctest -R on the case names).
 test-native: native
-	@scripts/run-tests $(BUILD_ROOT) $(JOBS) native
+	@scripts/run-tests $(BUILD_ROOT) $(JOBS) native '$(CASES)'
 
 test-win: win
-	@scripts/run-tests $(BUILD_ROOT) $(JOBS) win
+	@scripts/run-tests $(BUILD_ROOT) $(JOBS) win '$(CASES)'
 
 # The example folder made into a package by cgbuild, as the builder's shell
 # command makes a folder into the temporary project.

@@ -1,8 +1,13 @@
-# cg_add_module(NAME DIR LIBS...): a static library of every .cpp directly in
-# DIR, plus DIR/win32/*.cpp in the Windows tree or DIR/posix/*.cpp in the
-# native tree. Files named *_win32.cpp or *_posix.cpp in DIR follow the same
-# rule, so a module can keep one backend per system beside its portable code.
+# cg_add_module(NAME DIR LIBS... [LEAN FILES...] [LEAN_LIBS LIBS...]): a
+# static library of every .cpp directly in DIR, plus DIR/win32/*.cpp in the
+# Windows tree or DIR/posix/*.cpp in the native tree. Files named *_win32.cpp
+# or *_posix.cpp in DIR follow the same rule, so a module can keep one
+# backend per system beside its portable code.
+# LEAN names the files (relative to DIR) that the runtime image carries; they
+# also make NAME_lean, compiled in the lean dialect (see cg_add_lean), which
+# links LEAN_LIBS.
 function(cg_add_module name dir)
+  cmake_parse_arguments(M "" "" "LEAN;LEAN_LIBS" ${ARGN})
   file(GLOB _all CONFIGURE_DEPENDS ${dir}/*.cpp)
   set(_srcs "")
   foreach(f ${_all})
@@ -26,19 +31,35 @@ function(cg_add_module name dir)
   list(APPEND _srcs ${_sys})
   if(_srcs)
     add_library(${name} STATIC ${_srcs})
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${M_UNPARSED_ARGUMENTS})
   else()
     add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${M_UNPARSED_ARGUMENTS})
+  endif()
+  if(M_LEAN)
+    list(TRANSFORM M_LEAN PREPEND ${dir}/)
+    cg_add_lean(${name}_lean ${M_LEAN})
+    get_target_property(_type ${name}_lean TYPE)
+    if(_type STREQUAL INTERFACE_LIBRARY)
+      target_link_libraries(${name}_lean INTERFACE ${M_LEAN_LIBS})
+    else()
+      target_link_libraries(${name}_lean PUBLIC ${M_LEAN_LIBS})
+    endif()
   endif()
 endfunction()
 
-# Adds every direct sub folder of DIR that has a CMakeLists.txt.
+# Adds every sub folder of DIR that has a CMakeLists.txt; a folder without
+# one is looked into in turn, so test folders can mirror nested sources
+# (tests/unit/builder/engine).
 function(cg_add_subfolders dir)
   file(GLOB _dirs LIST_DIRECTORIES true ${dir}/*)
   foreach(d ${_dirs})
-    if(IS_DIRECTORY ${d} AND EXISTS ${d}/CMakeLists.txt)
-      add_subdirectory(${d})
+    if(IS_DIRECTORY ${d})
+      if(EXISTS ${d}/CMakeLists.txt)
+        add_subdirectory(${d})
+      else()
+        cg_add_subfolders(${d})
+      endif()
     endif()
   endforeach()
 endfunction()

@@ -26,6 +26,8 @@ struct VolumeWriter {
   uint64_t packageBytes;
 
   int blockOpen;
+  // The open block's stream is made elsewhere: no sink runs for it.
+  int blockCompressed;
   uint32_t blockVolume;
   uint32_t blockOffset;
   uint32_t crc;
@@ -38,6 +40,7 @@ struct VolumeWriter {
   uint8_t* buffer;
   uint32_t pending;
   WriterFault fault;
+  uint32_t faultVolume;
 };
 
 namespace {
@@ -45,6 +48,11 @@ namespace {
 int Fail(VolumeWriter* w, WriterFault fault) {
   if (w->fault == kWriterNoFault) w->fault = fault;
   return -1;
+}
+
+int FailVolume(VolumeWriter* w, uint32_t volume) {
+  if (w->fault == kWriterNoFault) w->faultVolume = volume;
+  return Fail(w, kWriterFileFault);
 }
 
 void PutLe32(uint8_t* out, uint32_t value) {
@@ -60,9 +68,9 @@ int NextVolume(VolumeWriter* w) {
   uint32_t next = w->currentVolume + 1;
   if (next >= kMaxVolumeCount) return Fail(w, kWriterTooManyVolumes);
   char path[260];
-  if (!VolumePath(w->basePath, next, path, sizeof(path))) return Fail(w, kWriterFileFault);
+  if (!VolumePath(w->basePath, next, path, sizeof(path))) return FailVolume(w, next);
   FileHandle file = FileCreate(path);
-  if (file == kNoFile) return Fail(w, kWriterFileFault);
+  if (file == kNoFile) return FailVolume(w, next);
   FileClose(w->file);
   w->file = file;
   w->currentVolume = next;
@@ -79,7 +87,7 @@ int WriteRun(VolumeWriter* w, const uint8_t* bytes, uint32_t count) {
     if (w->position >= w->volumeSize && NextVolume(w) != 0) return -1;
     uint32_t room = w->volumeSize - w->position;
     uint32_t n = count < room ? count : room;
-    if (FileWrite(w->file, bytes, n) != 0) return Fail(w, kWriterFileFault);
+    if (FileWrite(w->file, bytes, n) != 0) return FailVolume(w, w->currentVolume);
     w->position += n;
     w->packageBytes += n;
     bytes += n;
@@ -102,19 +110,19 @@ int PatchRun(VolumeWriter* w, uint32_t volume, uint32_t offset, const uint8_t* b
     uint32_t n = count < room ? count : room;
     if (volume < w->currentVolume) {
       char path[260];
-      if (!VolumePath(w->basePath, volume, path, sizeof(path))) return Fail(w, kWriterFileFault);
+      if (!VolumePath(w->basePath, volume, path, sizeof(path))) return FailVolume(w, volume);
       FileHandle file = FileOpenWrite(path);
-      if (file == kNoFile) return Fail(w, kWriterFileFault);
+      if (file == kNoFile) return FailVolume(w, volume);
       int result = FileSeek(file, offset) == 0 ? FileWrite(file, bytes, n) : -1;
       FileClose(file);
-      if (result != 0) return Fail(w, kWriterFileFault);
+      if (result != 0) return FailVolume(w, volume);
     } else if (volume == w->currentVolume && offset + n <= w->position) {
       if (FileSeek(w->file, offset) != 0 || FileWrite(w->file, bytes, n) != 0 ||
           FileSeek(w->file, w->position) != 0) {
-        return Fail(w, kWriterFileFault);
+        return FailVolume(w, volume);
       }
     } else {
-      return Fail(w, kWriterFileFault);  // nothing was written there yet
+      return FailVolume(w, volume);  // nothing was written there yet
     }
     offset += n;
     bytes += n;
@@ -231,7 +239,8 @@ int BeginBlock(VolumeWriter* w, const char* name, uint32_t dosTime, uint32_t ver
 
 int WriteBlockData(VolumeWriter* w, const void* bytes, uint32_t count) {
   if (!w || w->fault != kWriterNoFault) return -1;
-  if (!w->blockOpen || (!bytes && count > 0)) return Fail(w, kWriterOutOfOrder);
+  if (!w->blockOpen || w->blockCompressed || (!bytes && count > 0))
+    return Fail(w, kWriterOutOfOrder);
   if (count == 0) return 0;
   if (static_cast<uint64_t>(w->totalIn) + count > 0xFFFFFFFFu) return Fail(w, kWriterTooLarge);
   const uint8_t* data = static_cast<const uint8_t*>(bytes);
@@ -242,7 +251,7 @@ int WriteBlockData(VolumeWriter* w, const void* bytes, uint32_t count) {
 
 int EndBlock(VolumeWriter* w) {
   if (!w || w->fault != kWriterNoFault) return -1;
-  if (!w->blockOpen) return Fail(w, kWriterOutOfOrder);
+  if (!w->blockOpen || w->blockCompressed) return Fail(w, kWriterOutOfOrder);
   if (Compress(w, 0, 0, 1) != 0 || Spill(w) != 0) return -1;
   if (w->sink->end(w->sinkState) != 0) return Fail(w, kWriterDeflateFault);
   uint64_t total =
@@ -281,11 +290,114 @@ int FinishVolumeWriter(VolumeWriter* w) {
   return result;
 }
 
+namespace {
+
+// Fills the 29 fixed header bytes and the name; sizes and CRC as given.
+void PutBlockHeader(uint8_t* header, uint32_t nameLength, const char* name, uint32_t dosTime,
+                    uint32_t versionHigh, uint32_t versionLow, uint32_t size, uint32_t count,
+                    uint32_t crc, int tagged) {
+  if (tagged)
+    memcpy(header, kBlockTag, 4);
+  else
+    memset(header, 0, 4);
+  PutLe32(header + 4, size);
+  PutLe32(header + 8, count);
+  PutLe32(header + 12, crc);
+  PutLe32(header + 16, dosTime);
+  PutLe32(header + 20, versionHigh);
+  PutLe32(header + 24, versionLow);
+  header[28] = static_cast<uint8_t>(nameLength);
+  memcpy(header + kBlockHeaderFixedSize, name, nameLength);
+}
+
+// The checks every block start makes; the name's length, or -1.
+int StartBlock(VolumeWriter* w, const char* name) {
+  if (!w || w->fault != kWriterNoFault) return -1;
+  if (w->blockOpen || !name) return Fail(w, kWriterOutOfOrder);
+  size_t nameLength = strlen(name);
+  if (nameLength > kMaxBlockNameLength) return Fail(w, kWriterNameTooLong);
+  return static_cast<int>(nameLength);
+}
+
+// Counts a block that is complete in the file.
+int CountBlock(VolumeWriter* w, uint32_t nameLength, uint32_t count) {
+  uint64_t total =
+      static_cast<uint64_t>(w->runningTotal) + kBlockHeaderFixedSize + nameLength + count;
+  if (total > 0xFFFFFFFFu) return Fail(w, kWriterTooLarge);
+  w->runningTotal = static_cast<uint32_t>(total);
+  ++w->blockCount;
+  return 0;
+}
+
+}  // namespace
+
+int WriteWholeBlock(VolumeWriter* w, const char* name, uint32_t dosTime, uint32_t versionHigh,
+                    uint32_t versionLow, uint32_t size, uint32_t crc, uint8_t* data,
+                    uint32_t headroom, uint32_t count) {
+  int nameLength = StartBlock(w, name);
+  if (nameLength < 0) return -1;
+  uint32_t headerSize = kBlockHeaderFixedSize + static_cast<uint32_t>(nameLength);
+  if (!data || headroom < headerSize) return Fail(w, kWriterOutOfOrder);
+  uint8_t* header = data + headroom - headerSize;
+  PutBlockHeader(header, static_cast<uint32_t>(nameLength), name, dosTime, versionHigh, versionLow,
+                 size, count, crc, 1);
+  // The totals are checked before anything is written, so a block that
+  // would not fit leaves the package as it was.
+  if (static_cast<uint64_t>(w->runningTotal) + headerSize + count > 0xFFFFFFFFu)
+    return Fail(w, kWriterTooLarge);
+  if (WriteRun(w, header, headerSize + count) != 0) return -1;
+  return CountBlock(w, static_cast<uint32_t>(nameLength), count);
+}
+
+int BeginCompressedBlock(VolumeWriter* w, const char* name, uint32_t dosTime, uint32_t versionHigh,
+                         uint32_t versionLow) {
+  int nameLength = StartBlock(w, name);
+  if (nameLength < 0) return -1;
+  w->blockVolume = w->currentVolume;
+  w->blockOffset = w->position;
+  w->nameLength = static_cast<uint32_t>(nameLength);
+  w->totalOut = 0;
+  uint8_t header[kBlockHeaderFixedSize + kMaxBlockNameLength];
+  PutBlockHeader(header, w->nameLength, name, dosTime, versionHigh, versionLow, 0, 0, 0, 0);
+  if (WriteRun(w, header, kBlockHeaderFixedSize + w->nameLength) != 0) return -1;
+  w->blockOpen = 1;
+  w->blockCompressed = 1;
+  return 0;
+}
+
+int WriteCompressedData(VolumeWriter* w, const void* bytes, uint32_t count) {
+  if (!w || w->fault != kWriterNoFault) return -1;
+  if (!w->blockOpen || !w->blockCompressed || (!bytes && count > 0))
+    return Fail(w, kWriterOutOfOrder);
+  if (static_cast<uint64_t>(w->totalOut) + count > 0xFFFFFFFFu) return Fail(w, kWriterTooLarge);
+  if (WriteRun(w, static_cast<const uint8_t*>(bytes), count) != 0) return -1;
+  w->totalOut += count;
+  return 0;
+}
+
+int EndCompressedBlock(VolumeWriter* w, uint32_t size, uint32_t crc) {
+  if (!w || w->fault != kWriterNoFault) return -1;
+  if (!w->blockOpen || !w->blockCompressed) return Fail(w, kWriterOutOfOrder);
+  if (static_cast<uint64_t>(w->runningTotal) + kBlockHeaderFixedSize + w->nameLength + w->totalOut >
+      0xFFFFFFFFu)
+    return Fail(w, kWriterTooLarge);
+  uint8_t patch[16];
+  memcpy(patch, kBlockTag, 4);
+  PutLe32(patch + 4, size);
+  PutLe32(patch + 8, w->totalOut);
+  PutLe32(patch + 12, crc);
+  if (PatchRun(w, w->blockVolume, w->blockOffset, patch, sizeof(patch)) != 0) return -1;
+  w->blockOpen = 0;
+  w->blockCompressed = 0;
+  return CountBlock(w, w->nameLength, w->totalOut);
+}
+
 uint32_t WriterRunningTotal(const VolumeWriter* w) { return w->runningTotal; }
 uint32_t WriterCurrentVolume(const VolumeWriter* w) { return w->currentVolume; }
 uint32_t WriterVolumeSize(const VolumeWriter* w) { return w->volumeSize; }
 uint32_t WriterVolumePosition(const VolumeWriter* w) { return w->position; }
 uint32_t WriterBlockCount(const VolumeWriter* w) { return w->blockCount; }
 WriterFault WriterLastFault(const VolumeWriter* w) { return w->fault; }
+uint32_t WriterFaultVolume(const VolumeWriter* w) { return w->faultVolume; }
 
 }  // namespace cg

@@ -36,6 +36,24 @@ int BeginBlock(VolumeWriter* writer, const char* name, uint32_t dosTime, uint32_
 int WriteBlockData(VolumeWriter* writer, const void* bytes, uint32_t count);
 int EndBlock(VolumeWriter* writer);
 
+// Blocks whose raw deflate stream was made elsewhere (the builder compresses
+// on several threads and writes the results in block order).
+//
+// A whole block in one write: data holds headroom free bytes, at least
+// kBlockHeaderFixedSize plus the name's length, in front of count bytes of
+// compressed data; the header is assembled there, so header and data go out
+// together and nothing is patched afterwards.
+int WriteWholeBlock(VolumeWriter* writer, const char* name, uint32_t dosTime, uint32_t versionHigh,
+                    uint32_t versionLow, uint32_t size, uint32_t crc, uint8_t* data,
+                    uint32_t headroom, uint32_t count);
+// A block whose stream arrives in pieces: begin writes the header with its
+// sizes and CRC still zero, each piece is appended as it is, and end patches
+// the header with the totals.
+int BeginCompressedBlock(VolumeWriter* writer, const char* name, uint32_t dosTime,
+                         uint32_t versionHigh, uint32_t versionLow);
+int WriteCompressedData(VolumeWriter* writer, const void* bytes, uint32_t count);
+int EndCompressedBlock(VolumeWriter* writer, uint32_t size, uint32_t crc);
+
 // Patches the package header, closes the file and frees the writer in every
 // case. A writer that failed, or one with a block still open, leaves the
 // header zero (so the package is recognisably unfinished) and returns -1.
@@ -48,5 +66,8 @@ uint32_t WriterVolumeSize(const VolumeWriter* writer);
 uint32_t WriterVolumePosition(const VolumeWriter* writer);
 uint32_t WriterBlockCount(const VolumeWriter* writer);
 WriterFault WriterLastFault(const VolumeWriter* writer);
+// The volume that a file fault concerns (the one being created, written or
+// patched).
+uint32_t WriterFaultVolume(const VolumeWriter* writer);
 
 }  // namespace cg

@@ -8,7 +8,11 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
+
+#include <mutex>
+#include <string>
 
 #include "platform/host_path.h"
 #include "settings/profile_engine.h"
@@ -48,12 +52,32 @@ int CreateTemporary(const std::string& target, mode_t mode, std::string* name) {
   return -1;
 }
 
-}  // namespace
-
-ProfileLoad LoadProfileBytes(const char* file, std::string* bytes) {
-  bytes->clear();
+// The last file read, kept while it stays the same file with the same
+// times and size: a build reads its store key by key, hundreds of times,
+// and each read would otherwise open and read the whole file again. Every
+// replacement (a write here or anywhere) gives a new inode or new times. A
+// file changed in the last seconds is not kept: file times are coarser than
+// the writes they record, so a quick second change in place could look like
+// none.
+struct LoadedFile {
   std::string host;
-  if (!HostPath(file, &host)) return ProfileLoad::kUnreadable;
+  struct stat info;
+  std::string bytes;
+};
+
+constexpr time_t kSettledSeconds = 2;
+
+std::mutex gLoadedMutex;
+LoadedFile* gLoaded = nullptr;
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec &&
+         a.st_mode == b.st_mode;
+}
+
+ProfileLoad ReadProfileFile(const std::string& host, std::string* bytes, struct stat* opened) {
   int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     return (errno == ENOENT || errno == ENOTDIR) ? ProfileLoad::kMissing : ProfileLoad::kUnreadable;
@@ -64,6 +88,7 @@ ProfileLoad LoadProfileBytes(const char* file, std::string* bytes) {
     close(fd);
     return ProfileLoad::kUnreadable;
   }
+  *opened = info;
   char buffer[65536];
   for (;;) {
     ssize_t got = read(fd, buffer, sizeof buffer);
@@ -83,6 +108,32 @@ ProfileLoad LoadProfileBytes(const char* file, std::string* bytes) {
   }
   close(fd);
   return ProfileLoad::kLoaded;
+}
+
+}  // namespace
+
+ProfileLoad LoadProfileBytes(const char* file, std::string* bytes) {
+  bytes->clear();
+  std::string host;
+  if (!HostPath(file, &host)) return ProfileLoad::kUnreadable;
+  struct stat now;
+  if (stat(host.c_str(), &now) == 0) {
+    std::lock_guard<std::mutex> lock(gLoadedMutex);
+    if (gLoaded && gLoaded->host == host && SameFile(gLoaded->info, now)) {
+      *bytes = gLoaded->bytes;
+      return ProfileLoad::kLoaded;
+    }
+  }
+  ProfileLoad load = ReadProfileFile(host, bytes, &now);
+  if (load == ProfileLoad::kLoaded && time(nullptr) - now.st_mtim.tv_sec >= kSettledSeconds &&
+      time(nullptr) - now.st_ctim.tv_sec >= kSettledSeconds) {
+    std::lock_guard<std::mutex> lock(gLoadedMutex);
+    if (!gLoaded) gLoaded = new LoadedFile;
+    gLoaded->host = host;
+    gLoaded->info = now;
+    gLoaded->bytes = *bytes;
+  }
+  return load;
 }
 
 int StoreProfileBytes(const char* file, const std::string& bytes) {

@@ -52,8 +52,18 @@ bool RemoveFile(const std::string& path) {
   return FileDelete(path.c_str()) != 0;
 }
 
+bool CanReplace(const std::string& path) {
+  cg::FolderEntry entry;
+  if (!FindEntry(path.c_str(), &entry)) return true;
+  return !entry.isFolder && !(entry.attributes & kAttributeReadOnly);
+}
+
 bool MoveFileTo(const std::string& from, const std::string& to) {
   return FileMove(from.c_str(), to.c_str(), 0) != 0;
+}
+
+bool ReplaceFileWith(const std::string& from, const std::string& to) {
+  return FileMove(from.c_str(), to.c_str(), 1) != 0;
 }
 
 bool FindTempFolder(std::string* folder) {

@@ -28,7 +28,12 @@ bool FileSize(const std::string& path, uint64_t* size);
 bool CreateFolderLevels(const std::string& folder);
 // True when no file of that name is left.
 bool RemoveFile(const std::string& path);
+// True when nothing is there, or a file that a new one may replace (not a
+// folder, not read-only).
+bool CanReplace(const std::string& path);
 bool MoveFileTo(const std::string& from, const std::string& to);
+// Moves a file onto another name, replacing a file there.
+bool ReplaceFileWith(const std::string& from, const std::string& to);
 // TEMP, then TMP, then the Windows folder; created when missing.
 bool FindTempFolder(std::string* folder);
 // Creates a new empty file prefix + hex digits + ".tmp" in folder.

@@ -3,6 +3,7 @@
 #include <stdarg.h>
 #include <stdio.h>
 
+#include "builder/engine/build_texts.h"
 #include "platform/file_io.h"
 
 namespace cg {
@@ -18,9 +19,10 @@ std::string WithThousands(uint64_t value) {
 }
 
 void BuildReport::WriteHead(const struct tm& when) {
-  Write(std::string(27, ' ') + "Cargomaker Report화일\n\n");
-  Format("%s작성: %4d-%d-%d/%d:%02d:%02d\n\n", std::string(55, ' ').c_str(), when.tm_year + 1900,
-         when.tm_mon + 1, when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec);
+  Write(std::string(27, ' ') + kReportTitle);
+  Write(std::string(55, ' '));
+  Format(kLabelReportTime, when.tm_year + 1900, when.tm_mon + 1, when.tm_mday, when.tm_hour,
+         when.tm_min, when.tm_sec);
 }
 
 void BuildReport::Write(const std::string& text) { text_ += text; }
@@ -34,25 +36,24 @@ void BuildReport::Format(const char* format, ...) {
   text_ += line;
 }
 
-const char* BuildReport::YesNo(bool on) { return on ? "예" : "아니오"; }
+const char* BuildReport::YesNo(bool on) { return on ? kWordYes : kWordNo; }
 
 void BuildReport::WriteTotals(uint32_t sourceCount, uint64_t sourceBytes, uint32_t volumeCount,
                               uint32_t totalSize, uint32_t volumeSize,
                               uint32_t lastVolumePosition) {
   Write("\n" + std::string(80, '-') + "\n");
-  Format("총 소스화일의 수  : %s\n", WithThousands(sourceCount).c_str());
-  Format("총 소스화일의 크기: %s 바이트\n\n", WithThousands(sourceBytes).c_str());
-  Format("총 설치화일의 수  : %lu\n", static_cast<unsigned long>(volumeCount));
+  Format(kLabelSourceCount, WithThousands(sourceCount).c_str());
+  Format(kLabelSourceBytes, WithThousands(sourceBytes).c_str());
+  Format(kLabelVolumeCount, static_cast<unsigned long>(volumeCount));
   std::string total = WithThousands(totalSize);
   if (volumeCount <= 1) {
-    Format("총 설치화일의 크기: %s 바이트", total.c_str());
+    Format(kLabelPackageSize, total.c_str());
   } else if (lastVolumePosition == volumeSize) {
-    Format("총 설치화일의 크기: %s 바이트 (%lu * %s)", total.c_str(),
-           static_cast<unsigned long>(volumeCount), WithThousands(volumeSize).c_str());
+    Format(kLabelPackageSizeFullVolumes, total.c_str(), static_cast<unsigned long>(volumeCount),
+           WithThousands(volumeSize).c_str());
   } else {
-    Format("총 설치화일의 크기: %s 바이트 (%lu * %s + %s)", total.c_str(),
-           static_cast<unsigned long>(volumeCount - 1), WithThousands(volumeSize).c_str(),
-           WithThousands(lastVolumePosition).c_str());
+    Format(kLabelPackageSizeLastVolume, total.c_str(), static_cast<unsigned long>(volumeCount - 1),
+           WithThousands(volumeSize).c_str(), WithThousands(lastVolumePosition).c_str());
   }
 }
 

@@ -6,9 +6,13 @@
 
 #include <string>
 
+#include <vector>
+
 #include "builder/engine/build_report.h"
 #include "builder/engine/build_texts.h"
+#include "builder/engine/build_time.h"
 #include "builder/engine/install_info.h"
+#include "platform/tree_listing.h"
 
 namespace cg {
 
@@ -33,6 +37,23 @@ struct BuildState {
   std::string reportPath;
   InstallInfo installInfo;
   BuildReport report;
+
+  // When the build started (or SOURCE_DATE_EPOCH): the report's head and
+  // the install information block's time.
+  BuildTime buildTime;
+  // Compression threads; 0 takes DefaultThreadCount().
+  int threads = 0;
+
+  // What the scan found, in block order: every source file and empty
+  // folder, then every other file (path and entry).
+  struct SourceItem {
+    std::string path;      // Windows path
+    std::string relative;  // below the source folder
+    bool emptyFolder = false;
+    TreeEntry entry;
+  };
+  std::vector<SourceItem> sourceItems;
+  std::vector<SourceItem> otherFileItems;
 
   // Counters of the scan and compression passes.
   uint64_t workTotal = 0;

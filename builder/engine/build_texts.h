@@ -1,17 +1,18 @@
-// The texts a build shows and writes while it checks a project: message box
-// captions, the messages of every check, and the headings, lines and words of
-// the build report. One table, so a text is found and changed in one place;
-// "%s" and "%d" stand where the code puts a value.
+// The texts of a build: message box captions, the messages of every check
+// of the validation, and the head, headings, lines, words and totals of the
+// build report. One table, so a text is found and changed in one place; "%s"
+// and "%d" stand where the code puts a value.
 #pragma once
 
 namespace cg {
 
+// The setting pages' tab names, by page index.
+inline constexpr const char* kPageTabNames[] = {
+    "일반", "창", "정보", "단축 아이콘", "기타 화일", "레지스트리", "INI 화일", "실행", "제거"};
+
 // Captions.
 inline constexpr char kBuildCaption[] = "설치화일 만들기";
 inline constexpr char kShortcutCaption[] = "단축 아이콘 추가/수정";
-
-// The ending of the messages that end a build.
-inline constexpr char kTextBuildStops[] = "\n\n설치화일 만들기를 중단합니다.";
 
 inline constexpr char kTextNoTemporaryFiles[] =
     "임시화일을 만들 수 없습니다.\n\n설치화일 만들기를 중단합니다.";
@@ -154,6 +155,22 @@ inline constexpr char kTextOutputNotRenewed[] =
 inline constexpr char kDefaultOutputFolderName[] = "Release";
 inline constexpr char kDefaultUninstallShortcutKorean[] = "제거";
 inline constexpr char kDefaultUninstallShortcutEnglish[] = "Uninstall";
+
+// Report: its head (after 27 and 55 blanks) with the local time of the
+// build, and the totals after a line of dashes.
+inline constexpr char kReportTitle[] = "Cargomaker Report화일\n\n";
+inline constexpr char kLabelReportTime[] = "작성: %4d-%d-%d/%d:%02d:%02d\n\n";
+inline constexpr char kLabelSourceCount[] = "총 소스화일의 수  : %s\n";
+inline constexpr char kLabelSourceBytes[] = "총 소스화일의 크기: %s 바이트\n\n";
+inline constexpr char kLabelVolumeCount[] = "총 설치화일의 수  : %lu\n";
+// Without a line end: the report ends with it.
+inline constexpr char kLabelPackageSize[] = "총 설치화일의 크기: %s 바이트";
+inline constexpr char kLabelPackageSizeFullVolumes[] = "총 설치화일의 크기: %s 바이트 (%lu * %s)";
+inline constexpr char kLabelPackageSizeLastVolume[] =
+    "총 설치화일의 크기: %s 바이트 (%lu * %s + %s)";
+// Switches.
+inline constexpr char kWordYes[] = "예";
+inline constexpr char kWordNo[] = "아니오";
 
 // Report: the heading of each page's part, by page index.
 inline constexpr const char* kReportHeadings[] = {

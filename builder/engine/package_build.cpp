@@ -6,6 +6,7 @@
 #include "builder/engine/build_paths.h"
 #include "builder/engine/package_passes.h"
 #include "builder/engine/page_fields.h"
+#include "builder/engine/text_format.h"
 #include "builder/engine/validation.h"
 #include "container/deflate_sink.h"
 #include "container/format.h"
@@ -16,15 +17,12 @@ namespace cg {
 
 namespace {
 
+using build::Printf;
+
 const char kStop[] = "\n\n설치화일 만들기를 중단합니다.";
 
-std::string WithPath(const char* format, const std::string& path) {
-  char text[1024];
-  snprintf(text, sizeof text, format, path.c_str());
-  return text;
-}
-
-// Writes the runtime image as the first bytes of a new setup file.
+// Writes the runtime image as the first bytes of the (claimed, temporary)
+// setup file.
 bool WriteHead(const std::string& path, const BuildImages& images, bool* created) {
   FileHandle file = FileCreate(path.c_str());
   *created = file != kNoFile;
@@ -39,61 +37,112 @@ bool WriteHead(const std::string& path, const BuildImages& images, bool* created
 
 void DeletePackageFiles(const std::string& setupPath) {
   build::RemoveFile(setupPath);
-  for (int i = 1; i <= 255; ++i) {
-    char extension[8];
-    snprintf(extension, sizeof extension, ".%03d", i);
-    build::RemoveFile(build::ReplaceExtension(setupPath, extension));
+  for (const std::string& volume : ExistingVolumes(setupPath, 1)) build::RemoveFile(volume);
+}
+
+PackageOutput::Claim ClaimPackageOutput(BuildHost& host, const BuildState& state,
+                                        std::unique_ptr<PackageOutput>* output) {
+  output->reset(new PackageOutput(state.outputPath));
+  PackageOutput::Claim claim = (*output)->Acquire();
+  if (claim == PackageOutput::Claim::kClaimed) return claim;
+  output->reset();
+  if (claim == PackageOutput::Claim::kBusy)
+    host.Message(MessageKind::kError,
+                 Printf("'%s' 화일은 지금 다른 설치화일 만들기가 만들고 있습니다.%s",
+                        state.outputPath.c_str(), kStop),
+                 kBuildCaption);
+  else
+    host.Message(MessageKind::kError,
+                 Printf("'%s' 화일을 갱신할 수 없습니다.%s", state.outputPath.c_str(), kStop),
+                 kBuildCaption);
+  return claim;
+}
+
+VolumeWriter* OpenPackageWriter(BuildHost& host, const BuildState& state,
+                                const PackageOutput& output, const BuildImages& images) {
+  bool created = false;
+  VolumeWriter* writer = nullptr;
+  // A first volume too small even for the package header is written as one
+  // volume, so the compression pass can still tell the minimum size.
+  uint32_t volumeSize = state.volumeSize;
+  if (volumeSize < kModuleSize + kPackageHeaderSize) volumeSize = kSingleVolume;
+  const std::string& path = output.TemporaryPath();
+  if (WriteHead(path, images, &created))
+    writer = CreateVolumeWriter(path.c_str(), kModuleSize, volumeSize, ZlibDeflateSink());
+  if (writer) return writer;
+  if (!created)
+    host.Message(MessageKind::kError,
+                 Printf("'%s' 화일을 갱신할 수 없습니다.%s", state.outputPath.c_str(), kStop),
+                 kBuildCaption);
+  else
+    host.Message(MessageKind::kError,
+                 std::string("설치화일을 만드는 중 오류가 발생했습니다.") + kStop, kBuildCaption);
+  return nullptr;
+}
+
+PassResult FinishPackage(BuildHost& host, PackageOutput& output, VolumeWriter* writer,
+                         PassResult result) {
+  uint32_t volumeCount = WriterCurrentVolume(writer) + 1;
+  if (FinishVolumeWriter(writer) != 0 && result == PassResult::kDone) {
+    if (!host.CancelRequested())
+      host.Message(MessageKind::kError,
+                   std::string("설치화일 만들기를 마무리하는 중 오류가 발생했습니다.") + kStop,
+                   kBuildCaption);
+    result = PassResult::kFailed;
   }
+  if (result != PassResult::kDone || host.CancelRequested()) return result;
+  std::string failed;
+  if (!output.Commit(volumeCount, &failed)) {
+    host.Message(MessageKind::kError,
+                 Printf("'%s' 화일을 갱신할 수 없습니다.%s", failed.c_str(), kStop), kBuildCaption);
+    return PassResult::kFailed;
+  }
+  return PassResult::kDone;
+}
+
+bool PlaceReport(BuildHost& host, BuildState* state) {
+  // The report goes beside the setup file. When it cannot be written there
+  // the package stays, but the build's last step has failed.
+  std::string reportName = state->outputPath + ".txt";
+  bool placed = state->report.Save(state->reportPath) && build::RemoveFile(reportName) &&
+                build::MoveFileTo(state->reportPath, reportName);
+  if (!placed) {
+    host.Message(MessageKind::kWarning,
+                 Printf("'%s' 화일을 갱신할 수 없습니다.\n\nReport화일을 만들 수 없습니다.",
+                        reportName.c_str()),
+                 kBuildCaption);
+  }
+  return placed;
 }
 
 BuildOutcome WritePackage(BuildHost& host, ProjectSource& project, BuildState* state,
                           const BuildImages& images) {
+  std::unique_ptr<PackageOutput> output;
+  PackageOutput::Claim claim = ClaimPackageOutput(host, *state, &output);
+  if (claim != PackageOutput::Claim::kClaimed) {
+    DeleteTemporaryFiles(state);
+    return claim == PackageOutput::Claim::kBusy ? BuildOutcome::kRefused : BuildOutcome::kFailed;
+  }
   PassResult scan =
       ScanSources(host, project, state, static_cast<uint32_t>(images.wizardBitmap.size()));
   if (scan != PassResult::kDone || host.CancelRequested()) {
     DeleteTemporaryFiles(state);
     if (host.CancelRequested()) return BuildOutcome::kCancelled;
-    return scan == PassResult::kTooLarge ? BuildOutcome::kRefused : BuildOutcome::kFailed;
+    return scan == PassResult::kFailed ? BuildOutcome::kFailed : BuildOutcome::kRefused;
   }
 
-  bool created = false;
-  VolumeWriter* writer = nullptr;
-  // A first volume too small even for the package header is written as one
-  // volume, so the compression pass can still tell the minimum size.
-  uint32_t volumeSize = state->volumeSize;
-  if (volumeSize < kModuleSize + kPackageHeaderSize) volumeSize = kSingleVolume;
-  if (WriteHead(state->outputPath, images, &created))
-    writer =
-        CreateVolumeWriter(state->outputPath.c_str(), kModuleSize, volumeSize, ZlibDeflateSink());
+  VolumeWriter* writer = OpenPackageWriter(host, *state, *output, images);
   if (!writer) {
     DeleteTemporaryFiles(state);
-    if (!created) {
-      host.Message(MessageKind::kError,
-                   WithPath("'%s' 화일을 갱신할 수 없습니다.\n\n설치화일 만들기를 중단합니다.",
-                            state->outputPath),
-                   kBuildCaption);
-      return BuildOutcome::kFailed;
-    }
-    build::RemoveFile(state->outputPath);
-    host.Message(MessageKind::kError,
-                 std::string("설치화일을 만드는 중 오류가 발생했습니다.") + kStop, kBuildCaption);
     return BuildOutcome::kFailed;
   }
-
   PassResult result = CompressPackage(host, project, state, writer, images.wizardBitmap);
   build::RemoveFile(state->installInfoPath);
   state->installInfoPath.clear();
-  if (FinishVolumeWriter(writer) != 0) {
-    if (!host.CancelRequested() && result == PassResult::kDone)
-      host.Message(MessageKind::kError,
-                   std::string("설치화일 만들기를 마무리하는 중 오류가 발생했습니다.") + kStop,
-                   kBuildCaption);
-    if (result == PassResult::kDone) result = PassResult::kFailed;
-  }
-  bool reportWritten = state->report.Save(state->reportPath);
+  result = FinishPackage(host, *output, writer, result);
+  output.reset();  // removes what was not committed
 
   if (host.CancelRequested() || result != PassResult::kDone) {
-    DeletePackageFiles(state->outputPath);
     DeleteTemporaryFiles(state);
     if (host.CancelRequested()) return BuildOutcome::kCancelled;
     if (result == PassResult::kVolumeTooSmall) {
@@ -103,20 +152,11 @@ BuildOutcome WritePackage(BuildHost& host, ProjectSource& project, BuildState* s
     return BuildOutcome::kFailed;
   }
 
-  // The report goes beside the setup file; an old one that cannot be
-  // replaced keeps the package and only costs the report.
-  std::string reportName = state->outputPath + ".txt";
-  if (!reportWritten || !build::RemoveFile(reportName) ||
-      !build::MoveFileTo(state->reportPath, reportName)) {
-    host.Message(
-        MessageKind::kWarning,
-        WithPath("'%s' 화일을 갱신할 수 없습니다.\n\nReport화일을 만들 수 없습니다.", reportName),
-        kBuildCaption);
-  }
+  bool reported = PlaceReport(host, state);
   DeleteTemporaryFiles(state);
   host.ShowStatus("설치화일 만들기를 완료했습니다.");
   host.ShowCurrentItem("");
-  return BuildOutcome::kBuilt;
+  return reported ? BuildOutcome::kBuilt : BuildOutcome::kReportFailed;
 }
 
 BuildOutcome BuildProject(BuildHost& host, ProjectSource& project, const std::string& builderFolder,

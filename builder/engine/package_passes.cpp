@@ -1,16 +1,21 @@
 #include "builder/engine/package_passes.h"
 
 #include <stdio.h>
+#include <string.h>
 
 #include <string>
 
+#include "builder/engine/block_pipeline.h"
 #include "builder/engine/build_files.h"
 #include "builder/engine/build_paths.h"
+#include "builder/engine/package_output.h"
+#include "builder/engine/source_rules.h"
 #include "builder/engine/text_format.h"
 #include "container/block_names.h"
 #include "container/format.h"
 #include "container/volume_writer.h"
 #include "platform/file_io.h"
+#include "platform/file_time.h"
 #include "settings/install_info_keys.h"
 #include "settings/record_limits.h"
 #include "settings/records.h"
@@ -20,8 +25,11 @@ namespace cg {
 namespace {
 
 using build::Printf;
+using SourceItem = BuildState::SourceItem;
 
 const char kStop[] = "\n\n설치화일 만들기를 중단합니다.";
+// "Src\" before the path below the source folder, "\" after an empty folder.
+constexpr size_t kLongestSourcePath = kMaxBlockNameLength - 4;
 
 // The other files of the project in record order, as the store holds them.
 std::vector<std::string> OtherFilePaths(ProjectSource& project) {
@@ -32,166 +40,295 @@ std::vector<std::string> OtherFilePaths(ProjectSource& project) {
   return paths;
 }
 
+const char* Noun(const TreeEntry& entry) {
+  return entry.kind == TreeEntryKind::kFolder ? "폴더" : "화일";
+}
+
 class Scan {
  public:
   Scan(BuildHost& host, BuildState& state) : host_(host), state_(state) {}
 
-  // False when the walk failed; a set cancel flag ends it early but well.
-  bool Walk(const std::string& folder) {
-    std::vector<build::FolderEntry> entries;
-    if (!build::ListFolder(folder, &entries)) return false;
-    for (const build::FolderEntry& entry : entries) {
-      if (host_.CancelRequested()) return true;
-      std::string path = build::JoinPath(folder, entry.name);
-      if (entry.isFolder) {
-        if (!Walk(path)) return false;
-        continue;
-      }
-      if (!Add(path, entry.size)) return false;
-      state_.sourceBytes += entry.size;
-      state_.sourceCount += 1;
-    }
-    return true;
-  }
-
+  // False when the walk was refused (the reason has been shown); a set
+  // cancel flag ends it early but well.
+  bool Walk(const TreeFolder& folder, const std::string& relative);
   // Counts a file into the work and the space needed; false (with the
   // message shown) when it is too large for the package.
-  bool tooLarge = false;
-  bool Add(const std::string& path, uint64_t size) {
-    if (size > kLargestFile) {
-      host_.Message(
-          MessageKind::kError,
-          Printf("'%s' 화일은 4GB 이상이므로 설치화일에 넣을 수 없습니다.%s", path.c_str(), kStop),
-          kBuildCaption);
-      tooLarge = true;
-      return false;
-    }
-    state_.workTotal += size;
-    state_.spaceNeeded += size;
-    if (state_.spaceNeeded > kLargestTotal || state_.workTotal > kLargestTotal) {
-      host_.Message(MessageKind::kError,
-                    Printf("설치할 화일의 크기가 모두 2GB 이상이므로 설치화일을 만들 수 "
-                           "없습니다.%s",
-                           kStop),
-                    kBuildCaption);
-      tooLarge = true;
-      return false;
-    }
-    return true;
+  bool Add(const std::string& path, uint64_t size);
+  // A file named in a setting (other files, wizard bitmap, texts).
+  bool Named(const std::string& path, TreeEntry* entry);
+  bool Refuse(const std::string& text) {
+    host_.Message(MessageKind::kError, text + kStop, kBuildCaption);
+    return false;
   }
 
+  bool tooLarge = false;
+
  private:
+  bool Entry(const TreeFolder& folder, const TreeEntry& entry, const std::string& relative);
+
   BuildHost& host_;
   BuildState& state_;
+  // The folders on the path being walked, to see a folder met again.
+  std::vector<std::pair<uint64_t, uint64_t>> ancestors_;
 };
+
+bool Scan::Walk(const TreeFolder& folder, const std::string& relative) {
+  ancestors_.emplace_back(folder.device, folder.index);
+  std::vector<std::string> names;
+  for (const TreeEntry& entry : folder.entries) names.push_back(entry.name);
+  auto collisions = CaseCollisions(names);
+  if (!collisions.empty()) {
+    const TreeEntry& a = folder.entries[collisions[0].first];
+    const TreeEntry& b = folder.entries[collisions[0].second];
+    return Refuse(
+        Printf("'%s' 와 '%s' 는 대소문자만 다른 이름이므로, Windows에서는 한 폴더에 "
+               "함께 있을 수 없습니다.",
+               build::JoinPath(folder.windowsPath, a.name).c_str(),
+               build::JoinPath(folder.windowsPath, b.name).c_str()));
+  }
+  for (const TreeEntry& entry : folder.entries) {
+    if (host_.CancelRequested()) break;
+    std::string below = relative.empty() ? entry.name : relative + "\\" + entry.name;
+    if (!Entry(folder, entry, below)) return false;
+  }
+  ancestors_.pop_back();
+  return true;
+}
+
+bool Scan::Entry(const TreeFolder& folder, const TreeEntry& entry, const std::string& relative) {
+  std::string path = build::JoinPath(folder.windowsPath, entry.name);
+  const char* noun = Noun(entry);
+  if (!entry.hasCodePageForm)
+    return Refuse(Printf("'%s' %s의 이름에는 코드 페이지 949로 나타낼 수 없는 글자가 있습니다.",
+                         path.c_str(), noun));
+  switch (WindowsNameFault(entry.name)) {
+    case NameFault::kCharacter:
+      return Refuse(
+          Printf("'%s' %s의 이름에는 Windows에서 쓸 수 없는 글자가 있습니다.", path.c_str(), noun));
+    case NameFault::kTrailing:
+      return Refuse(Printf("'%s' %s의 이름은 점이나 빈칸으로 끝나므로 Windows에서 쓸 수 없습니다.",
+                           path.c_str(), noun));
+    case NameFault::kDeviceName:
+      return Refuse(
+          Printf("'%s' %s의 이름은 Windows의 장치 이름이므로 쓸 수 없습니다.", path.c_str(), noun));
+    case NameFault::kNone:
+      break;
+  }
+  switch (entry.kind) {
+    case TreeEntryKind::kSpecial:
+      return Refuse(
+          Printf("'%s' 는 화일이나 폴더가 아니므로(FIFO, 소켓 또는 장치) 설치화일에 넣을 "
+                 "수 없습니다.",
+                 path.c_str()));
+    case TreeEntryKind::kBroken:
+      return Refuse(
+          Printf("'%s' 링크가 가리키는 곳이 없거나 링크가 끝없이 이어집니다.", path.c_str()));
+    case TreeEntryKind::kFolder: {
+      TreeFolder sub;
+      if (!entry.readable || !ListTreeSubfolder(folder, entry, &sub))
+        return Refuse(Printf("'%s' 폴더의 내용을 읽을 수 없습니다.", path.c_str()));
+      if (sub.device != 0 || sub.index != 0) {
+        for (size_t i = 0; i < ancestors_.size(); ++i) {
+          if (ancestors_[i] != std::make_pair(sub.device, sub.index)) continue;
+          std::string ancestor = folder.windowsPath;
+          for (size_t up = ancestors_.size() - 1; up > i; --up)
+            ancestor = build::FolderPart(ancestor);
+          return Refuse(
+              Printf("'%s' 폴더는 자신을 담고 있는 '%s' 폴더와 같은 폴더입니다(폴더의 "
+                     "고리).",
+                     path.c_str(), ancestor.c_str()));
+        }
+      }
+      if (sub.entries.empty()) {
+        if (relative.size() + 1 > kLongestSourcePath)
+          return Refuse(
+              Printf("'%s' 폴더의 경로가 너무 깁니다. 소스 폴더 안의 빈 폴더의 경로는 %d "
+                     "바이트를 넘을 수 없습니다.",
+                     path.c_str(), static_cast<int>(kLongestSourcePath - 1)));
+        state_.sourceItems.push_back({path, relative, true, entry});
+        return true;
+      }
+      return Walk(sub, relative);
+    }
+    case TreeEntryKind::kFile:
+      break;
+  }
+  if (!entry.readable) return Refuse(Printf("'%s' 화일을 읽을 수 없습니다.", path.c_str()));
+  if (relative.size() > kLongestSourcePath)
+    return Refuse(
+        Printf("'%s' 화일의 경로가 너무 깁니다. 소스 폴더 안의 경로는 %d 바이트를 넘을 수 "
+               "없습니다.",
+               path.c_str(), static_cast<int>(kLongestSourcePath)));
+  if (!Add(path, entry.size)) return false;
+  state_.sourceItems.push_back({path, relative, false, entry});
+  state_.sourceBytes += entry.size;
+  state_.sourceCount += 1;
+  return true;
+}
+
+bool Scan::Add(const std::string& path, uint64_t size) {
+  if (size > kLargestFile) {
+    Refuse(Printf("'%s' 화일은 4GB 이상이므로 설치화일에 넣을 수 없습니다.", path.c_str()));
+    tooLarge = true;
+    return false;
+  }
+  state_.workTotal += size;
+  state_.spaceNeeded += size;
+  if (state_.spaceNeeded > kLargestTotal || state_.workTotal > kLargestTotal) {
+    Refuse("설치할 화일의 크기가 모두 2GB 이상이므로 설치화일을 만들 수 없습니다.");
+    tooLarge = true;
+    return false;
+  }
+  return true;
+}
+
+bool Scan::Named(const std::string& path, TreeEntry* entry) {
+  if (!FindTreeEntry(path, entry) || entry->kind == TreeEntryKind::kBroken)
+    return Refuse(Printf("'%s' 화일을 찾을 수 없습니다.", path.c_str()));
+  if (entry->kind == TreeEntryKind::kSpecial)
+    return Refuse(
+        Printf("'%s' 는 화일이 아니므로(FIFO, 소켓 또는 장치) 설치화일에 넣을 수 없습니다.",
+               path.c_str()));
+  if (entry->kind == TreeEntryKind::kFolder)
+    return Refuse(Printf("'%s' 는 화일이 아니고 폴더입니다.", path.c_str()));
+  if (!entry->readable) return Refuse(Printf("'%s' 화일을 읽을 수 없습니다.", path.c_str()));
+  return true;
+}
 
 class Compression {
  public:
   Compression(BuildHost& host, BuildState& state, VolumeWriter* writer)
-      : host_(host), state_(state), writer_(writer), buffer_(kIoBufferSize) {}
+      : host_(host),
+        state_(state),
+        writer_(writer),
+        pipeline_(host, writer, state.threads > 0 ? state.threads : DefaultThreadCount(),
+                  &state.workDone) {}
 
-  bool File(const std::string& path, const std::string& name);
+  // A file under a block name, with its time (DOS form) for the header.
+  bool File(const TreeEntry& entry, const std::string& path, const std::string& name,
+            uint32_t dosTime);
   bool Memory(const std::vector<uint8_t>& bytes, const std::string& name);
-  bool Walk(const std::string& folder);
+  bool EmptyFolder(const std::string& name, uint32_t dosTime);
+  bool Flush() { return pipeline_.Flush() || Report(); }
+  BlockPipeline& Pipeline() { return pipeline_; }
 
  private:
   bool Cancelled() { return host_.CancelRequested(); }
-  void Error(const std::string& text) {
-    if (!Cancelled()) host_.Message(MessageKind::kError, text, kBuildCaption);
+  bool Error(const std::string& text) {
+    if (!Cancelled()) host_.Message(MessageKind::kError, text + kStop, kBuildCaption);
+    return false;
   }
-  // The words for a writer that failed, by what went wrong.
-  std::string WriterMessage(const std::string& path) {
-    if (WriterLastFault(writer_) == kWriterTooManyVolumes)
-      return Printf(
-          "설치화일의 볼륨이 255개를 넘습니다. 설치화일의 볼륨 크기를 더 크게 "
-          "지정하세요.%s",
-          kStop);
-    return Printf("'%s' 화일을 압축하는 중 오류가 발생했습니다.%s", path.c_str(), kStop);
-  }
-  void Progress(uint32_t bytes) {
-    state_.workDone += bytes;
-    host_.WorkDone(bytes);
-  }
+  // The pipeline's fault in words; always false.
+  bool Report();
+  bool Read(FileHandle file, uint8_t* into, uint32_t count, const std::string& path);
 
   BuildHost& host_;
   BuildState& state_;
   VolumeWriter* writer_;
-  std::vector<uint8_t> buffer_;
+  BlockPipeline pipeline_;
 };
 
-bool Compression::File(const std::string& path, const std::string& name) {
-  FileHandle file = FileOpenRead(path.c_str());
-  if (file == kNoFile) {
-    Error(Printf("'%s' 화일을 열수 없습니다.%s", path.c_str(), kStop));
-    return false;
+bool Compression::Report() {
+  const std::string& source = pipeline_.FaultSource();
+  if (pipeline_.Fault() == PipelineFault::kCompress)
+    return Error(Printf("'%s' 화일을 압축하는 중 오류가 발생했습니다.", source.c_str()));
+  switch (WriterLastFault(writer_)) {
+    case kWriterTooManyVolumes:
+      return Error(
+          "설치화일의 볼륨이 255개를 넘습니다. 설치화일의 볼륨 크기를 더 크게 지정하세요.");
+    case kWriterFileFault:
+      // The output failed (a full disk, most often): its final name, which
+      // is the one the author knows.
+      return Error(Printf("'%s' 화일을 쓰는 중 오류가 발생했습니다.",
+                          VolumeFilePath(state_.outputPath, WriterFaultVolume(writer_)).c_str()));
+    default:
+      return Error(Printf("'%s' 화일을 압축하는 중 오류가 발생했습니다.", source.c_str()));
   }
-  uint32_t high = kNoVersion, low = kNoVersion;
-  if (!build::FileVersion(path, &high, &low)) high = low = kNoVersion;
-  if (BeginBlock(writer_, name.c_str(), build::LastWriteDosTime(path), high, low) != 0) {
-    FileClose(file);
-    Error(WriterMessage(path));
-    return false;
-  }
-  bool ok = true;
-  while (!Cancelled()) {
-    int32_t count = FileRead(file, buffer_.data(), kIoBufferSize);
-    if (count == 0) break;
-    if (count < 0) {
-      Error(Printf("'%s' 화일을 읽는 중 오류가 발생했습니다.%s", path.c_str(), kStop));
-      ok = false;
-      break;
-    }
-    if (WriteBlockData(writer_, buffer_.data(), static_cast<uint32_t>(count)) != 0) {
-      Error(WriterMessage(path));
-      ok = false;
-      break;
-    }
-    if (!Cancelled()) Progress(static_cast<uint32_t>(count));
-  }
-  FileClose(file);
-  if (!ok) {
-    EndBlock(writer_);
-    return false;
-  }
-  if (EndBlock(writer_) != 0) {
-    Error(WriterMessage(path));
-    return false;
-  }
+}
+
+// Reads exactly count bytes; a short read means the file shrank since the
+// scan counted it.
+bool Compression::Read(FileHandle file, uint8_t* into, uint32_t count, const std::string& path) {
+  int32_t got = FileRead(file, into, count);
+  if (got < 0) return Error(Printf("'%s' 화일을 읽는 중 오류가 발생했습니다.", path.c_str()));
+  if (static_cast<uint32_t>(got) != count)
+    return Error(Printf("'%s' 화일이 설치화일을 만드는 동안 바뀌었습니다.", path.c_str()));
   return true;
+}
+
+bool Compression::File(const TreeEntry& entry, const std::string& path, const std::string& name,
+                       uint32_t dosTime) {
+  FileHandle file = OpenTreeFile(entry);
+  if (file == kNoFile) return Error(Printf("'%s' 화일을 열수 없습니다.", path.c_str()));
+  // The scan's size is what the package and SpaceNeeded promise; a file
+  // that grows or shrinks meanwhile is refused rather than cut or padded.
+  uint64_t size = entry.size;
+  BlockHead head;
+  head.name = name;
+  head.dosTime = dosTime;
+  bool ok = true;
+  bool first = true;
+  std::vector<uint8_t> dictionary;
+  uint64_t left = size;
+  do {
+    if (Cancelled()) break;
+    uint32_t count = left < kPieceSize ? static_cast<uint32_t>(left) : kPieceSize;
+    bool last = left == count;
+    auto piece = BlockPipeline::NewPiece(dictionary, count, last);
+    uint8_t* data = piece->input.data() + piece->dictionarySize;
+    if (!(ok = Read(file, data, count, path))) break;
+    if (last) {
+      uint8_t probe;
+      int32_t more = FileRead(file, &probe, 1);
+      if (more != 0) {
+        ok = more < 0
+                 ? Error(Printf("'%s' 화일을 읽는 중 오류가 발생했습니다.", path.c_str()))
+                 : Error(Printf("'%s' 화일이 설치화일을 만드는 동안 바뀌었습니다.", path.c_str()));
+        break;
+      }
+    }
+    if (first) {
+      // Only a file that starts like an executable can have a version
+      // resource; others are not opened again for it.
+      if (count >= 2 && data[0] == 'M' && data[1] == 'Z' &&
+          !build::FileVersion(path, &head.versionHigh, &head.versionLow))
+        head.versionHigh = head.versionLow = kNoVersion;
+    }
+    if (!last) dictionary.assign(data + count - kDictionarySize, data + count);
+    if (first && last) {
+      piece->input.resize(count);
+      ok = pipeline_.AddWhole(head, std::move(piece->input), path);
+    } else {
+      ok = pipeline_.AddPiece(first ? &head : nullptr, piece, path);
+    }
+    if (!ok) break;
+    first = false;
+    left -= count;
+  } while (left > 0);
+  FileClose(file);
+  if (!ok && pipeline_.Fault() != PipelineFault::kNone) return Report();
+  return ok;
 }
 
 bool Compression::Memory(const std::vector<uint8_t>& bytes, const std::string& name) {
-  if (BeginBlock(writer_, name.c_str(), 0, kNoVersion, kNoVersion) != 0 ||
-      WriteBlockData(writer_, bytes.data(), static_cast<uint32_t>(bytes.size())) != 0 ||
-      EndBlock(writer_) != 0)
-    return false;
-  if (!Cancelled()) Progress(static_cast<uint32_t>(bytes.size()));
-  return true;
+  BlockHead head;
+  head.name = name;
+  if (pipeline_.AddWhole(head, bytes, name) && pipeline_.Flush()) return true;
+  if (pipeline_.Fault() == PipelineFault::kCompress)
+    return Error("위자드 창 비트맵 화일을 압축하는 중 오류가 발생했습니다.");
+  return Report();
 }
 
-bool Compression::Walk(const std::string& folder) {
-  std::vector<build::FolderEntry> entries;
-  if (!build::ListFolder(folder, &entries)) return false;
-  for (const build::FolderEntry& entry : entries) {
-    if (Cancelled()) return true;
-    std::string path = build::JoinPath(folder, entry.name);
-    if (entry.isFolder) {
-      if (!Walk(path)) return false;
-      continue;
-    }
-    std::string relative = build::RelativeToFolder(path, state_.sourceFolder);
-    host_.ShowCurrentItem(relative);
-    if (!File(path, kBlockSourcePrefix + relative)) return false;
-  }
-  bool isSource = build::EqualNoCase(folder, state_.sourceFolder);
-  if (!entries.empty() || isSource || Cancelled()) return true;
-  // An empty folder is installed too: a block without data whose name ends
-  // in a backslash.
-  std::string name =
-      kBlockSourcePrefix + build::RelativeToFolder(folder, state_.sourceFolder) + "\\";
-  return BeginBlock(writer_, name.c_str(), build::LastWriteDosTime(folder), kNoVersion,
-                    kNoVersion) == 0 &&
-         EndBlock(writer_) == 0;
+bool Compression::EmptyFolder(const std::string& name, uint32_t dosTime) {
+  BlockHead head;
+  head.name = name;
+  head.dosTime = dosTime;
+  return pipeline_.AddWhole(head, std::vector<uint8_t>(), name) || Report();
+}
+
+uint32_t DosTime(FileTime time) {
+  uint32_t dos = 0;
+  return DosTimeFromFileTime(time, &dos) ? dos : 0;
 }
 
 }  // namespace
@@ -200,29 +337,40 @@ PassResult ScanSources(BuildHost& host, ProjectSource& project, BuildState* stat
                        uint32_t wizardBitmapSize) {
   state->workTotal = state->workDone = state->spaceNeeded = state->sourceBytes = 0;
   state->sourceCount = 0;
+  state->sourceItems.clear();
+  state->otherFileItems.clear();
   host.ShowStatus("준비 중입니다...");
   Scan scan(host, *state);
+  auto refused = [&scan] { return scan.tooLarge ? PassResult::kTooLarge : PassResult::kRefused; };
 
   // What the compression pass reads besides the installed files.
+  TreeEntry entry;
   uint64_t size = wizardBitmapSize;
-  if (!state->wizardBitmapPath.empty() && !build::FileSize(state->wizardBitmapPath, &size))
-    return PassResult::kFailed;
+  if (!state->wizardBitmapPath.empty()) {
+    if (!scan.Named(state->wizardBitmapPath, &entry)) return refused();
+    size = entry.size;
+  }
   state->workTotal += size;
   for (const std::string* text : {&state->licenseFilePath, &state->preInfoFilePath}) {
     if (text->empty()) continue;
-    if (!build::FileSize(*text, &size)) return PassResult::kFailed;
-    state->workTotal += size;
+    if (!scan.Named(*text, &entry)) return refused();
+    state->workTotal += entry.size;
   }
 
-  if (!scan.Walk(state->sourceFolder))
-    return scan.tooLarge ? PassResult::kTooLarge : PassResult::kFailed;
+  TreeFolder source;
+  if (!ListTreeFolder(state->sourceFolder, &source)) {
+    scan.Refuse(Printf("'%s' 폴더의 내용을 읽을 수 없습니다.", state->sourceFolder.c_str()));
+    return PassResult::kRefused;
+  }
+  if (!scan.Walk(source, std::string())) return refused();
   if (state->otherFiles && !host.CancelRequested()) {
     for (const std::string& path : OtherFilePaths(project)) {
       if (host.CancelRequested()) break;
-      if (!build::FileSize(path, &size)) return PassResult::kFailed;
-      if (!scan.Add(path, size)) return PassResult::kTooLarge;
+      if (!scan.Named(path, &entry)) return refused();
+      if (!scan.Add(path, entry.size)) return refused();
+      state->otherFileItems.push_back({path, std::string(), false, entry});
       if (!build::IsInsideFolder(path, state->sourceFolder)) {
-        state->sourceBytes += size;
+        state->sourceBytes += entry.size;
         state->sourceCount += 1;
       }
     }
@@ -230,38 +378,48 @@ PassResult ScanSources(BuildHost& host, ProjectSource& project, BuildState* stat
   state->installInfo.WriteInteger(kSectionGeneral, kInfoSpaceNeeded,
                                   static_cast<long>(state->spaceNeeded));
   if (!state->installInfo.Save(state->installInfoPath) ||
-      !build::FileSize(state->installInfoPath, &size))
+      !FindTreeEntry(state->installInfoPath, &entry))
     return PassResult::kFailed;
-  state->workTotal += size;
+  state->workTotal += entry.size;
   host.WorkTotal(static_cast<uint32_t>(state->workTotal));
   return PassResult::kDone;
 }
 
 PassResult CompressPackage(BuildHost& host, ProjectSource& project, BuildState* state,
                            VolumeWriter* writer, const std::vector<uint8_t>& wizardBitmap) {
+  (void)project;
   state->workDone = 0;
   Compression compression(host, *state, writer);
+  BlockPipeline& show = compression.Pipeline();
   auto cancelled = [&host] { return host.CancelRequested(); };
+  TreeEntry entry;
 
   if (!cancelled()) {
-    host.ShowStatus("설치 정보화일을 압축하는 중입니다...");
-    host.ShowCurrentItem("");
-    if (!compression.File(state->installInfoPath, kBlockInstallInfo)) return PassResult::kFailed;
+    show.ShowStatus("설치 정보화일을 압축하는 중입니다...");
+    show.ShowCurrentItem("");
+    // The install information file is new for every build: its block
+    // carries the build's time, fixed by SOURCE_DATE_EPOCH when that is set.
+    if (!FindTreeEntry(state->installInfoPath, &entry)) {
+      host.Message(MessageKind::kError,
+                   Printf("'%s' 화일을 열수 없습니다.%s", state->installInfoPath.c_str(), kStop),
+                   kBuildCaption);
+      return PassResult::kFailed;
+    }
+    uint32_t time =
+        state->buildTime.fixed ? BuildDosTime(state->buildTime) : DosTime(entry.lastWriteTime);
+    if (!compression.File(entry, state->installInfoPath, kBlockInstallInfo, time))
+      return PassResult::kFailed;
   }
   if (!cancelled()) {
-    host.ShowStatus("위자드 창 비트맵 화일을 압축하는 중입니다...");
+    show.ShowStatus("위자드 창 비트맵 화일을 압축하는 중입니다...");
     if (state->wizardBitmapPath.empty()) {
-      host.ShowCurrentItem("Cargomaker 기본 위자드 창 비트맵");
-      if (!compression.Memory(wizardBitmap, kBlockWizardBitmap)) {
-        if (!cancelled())
-          host.Message(MessageKind::kError,
-                       Printf("위자드 창 비트맵 화일을 압축하는 중 오류가 발생했습니다.%s", kStop),
-                       kBuildCaption);
-        return PassResult::kFailed;
-      }
+      show.ShowCurrentItem("Cargomaker 기본 위자드 창 비트맵");
+      if (!compression.Memory(wizardBitmap, kBlockWizardBitmap)) return PassResult::kFailed;
     } else {
-      host.ShowCurrentItem(state->wizardBitmapPath);
-      if (!compression.File(state->wizardBitmapPath, kBlockWizardBitmap))
+      show.ShowCurrentItem(state->wizardBitmapPath);
+      if (!FindTreeEntry(state->wizardBitmapPath, &entry) ||
+          !compression.File(entry, state->wizardBitmapPath, kBlockWizardBitmap,
+                            DosTime(entry.lastWriteTime)))
         return PassResult::kFailed;
     }
   }
@@ -270,12 +428,15 @@ PassResult CompressPackage(BuildHost& host, ProjectSource& project, BuildState* 
       {&state->preInfoFilePath, kBlockPreInstallText}};
   for (const auto& text : texts) {
     if (cancelled() || text.first->empty()) continue;
-    host.ShowStatus("정보화일을 압축하는 중입니다...");
-    host.ShowCurrentItem(*text.first);
-    if (!compression.File(*text.first, text.second)) return PassResult::kFailed;
+    show.ShowStatus("정보화일을 압축하는 중입니다...");
+    show.ShowCurrentItem(*text.first);
+    if (!FindTreeEntry(*text.first, &entry) ||
+        !compression.File(entry, *text.first, text.second, DosTime(entry.lastWriteTime)))
+      return PassResult::kFailed;
   }
 
   // Setup needs everything so far before it can ask for a second disk.
+  if (!compression.Flush()) return PassResult::kFailed;
   if (!cancelled() && state->volumeSize < WriterRunningTotal(writer)) {
     host.Message(MessageKind::kWarning,
                  Printf("설치화일의 볼륨 크기를 %lu 바이트 이상으로 지정하세요.%s",
@@ -287,25 +448,38 @@ PassResult CompressPackage(BuildHost& host, ProjectSource& project, BuildState* 
   if (!cancelled()) {
     const std::string& source = state->sourceFolder;
     if (source.size() == 3 && source[1] == ':')
-      host.ShowStatus(
+      show.ShowStatus(
           Printf("'%s' 드라이브의 내용을 압축하는 중입니다...", source.substr(0, 2).c_str()));
     else
-      host.ShowStatus(
+      show.ShowStatus(
           Printf("'%s' 폴더의 내용을 압축하는 중입니다...", build::FileNamePart(source).c_str()));
-    host.ShowCurrentItem("");
-    if (!compression.Walk(source)) return PassResult::kFailed;
+    show.ShowCurrentItem("");
+    for (const SourceItem& item : state->sourceItems) {
+      if (cancelled()) break;
+      std::string name = SourceBlockName(item.relative, item.emptyFolder);
+      uint32_t time = DosTime(item.entry.lastWriteTime);
+      if (item.emptyFolder) {
+        if (!compression.EmptyFolder(name, time)) return PassResult::kFailed;
+        continue;
+      }
+      show.ShowCurrentItem(item.relative);
+      if (!compression.File(item.entry, item.path, name, time)) return PassResult::kFailed;
+    }
   }
 
   if (state->otherFiles && !cancelled()) {
-    host.ShowStatus("기타 화일을 압축하는 중입니다...");
-    host.ShowCurrentItem("");
-    std::vector<std::string> paths = OtherFilePaths(project);
-    for (size_t i = 0; i < paths.size() && !cancelled(); ++i) {
-      host.ShowCurrentItem(paths[i]);
-      if (!compression.File(paths[i], Printf(kBlockOtherFileFormat, static_cast<int>(i + 1))))
+    show.ShowStatus("기타 화일을 압축하는 중입니다...");
+    show.ShowCurrentItem("");
+    for (size_t i = 0; i < state->otherFileItems.size() && !cancelled(); ++i) {
+      const SourceItem& item = state->otherFileItems[i];
+      show.ShowCurrentItem(item.path);
+      if (!compression.File(item.entry, item.path,
+                            Printf(kBlockOtherFileFormat, static_cast<int>(i + 1)),
+                            DosTime(item.entry.lastWriteTime)))
         return PassResult::kFailed;
     }
   }
+  if (!cancelled() && !compression.Flush()) return PassResult::kFailed;
 
   state->report.WriteTotals(state->sourceCount, state->sourceBytes, WriterCurrentVolume(writer) + 1,
                             WriterRunningTotal(writer), WriterVolumeSize(writer),

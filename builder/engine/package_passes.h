@@ -18,6 +18,7 @@ struct VolumeWriter;
 enum class PassResult {
   kDone,            // finished, or stopped because the cancel flag was set
   kFailed,          // the reason has been shown (or needs no message)
+  kRefused,         // the scan found something no package can hold; shown with its path
   kTooLarge,        // a file or the total is too large for a package
   kVolumeTooSmall,  // the first volume cannot hold what setup needs first
 };

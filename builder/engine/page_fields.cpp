@@ -1,5 +1,6 @@
 #include "builder/engine/page_fields.h"
 
+#include "builder/engine/build_texts.h"
 #include "settings/project_keys.h"
 
 namespace cg {
@@ -33,9 +34,6 @@ const FieldKey kFieldKeys[] = {
     {field::kUninstall, field::kUninstallProgram, kKeyUninstallSilentToolPath},
 };
 
-const char* const kTabNames[] = {"일반",       "창",       "정보", "단축 아이콘", "기타 화일",
-                                 "레지스트리", "INI 화일", "실행", "제거"};
-
 }  // namespace
 
 const char* PageFieldKey(int page, int control) {
@@ -45,8 +43,8 @@ const char* PageFieldKey(int page, int control) {
 }
 
 const char* PageTabName(int page) {
-  return page >= 0 && page < static_cast<int>(sizeof kTabNames / sizeof kTabNames[0])
-             ? kTabNames[page]
+  return page >= 0 && page < static_cast<int>(sizeof kPageTabNames / sizeof kPageTabNames[0])
+             ? kPageTabNames[page]
              : nullptr;
 }
 

@@ -10,25 +10,35 @@ namespace cg {
 
 // The pages and fields a build points at, by page index and control number.
 namespace field {
-constexpr int kGeneral = kGeneralPage, kWindow = kWindowPage, kInfo = kInfoPage,
-              kShortcuts = kShortcutsPage, kOtherFiles = kOtherFilesPage, kRun = kRunPage,
-              kUninstall = kUninstallPage;
-constexpr int kTitle = IDC_GENERAL_TITLE, kSourceFolder = IDC_GENERAL_SOURCE_FOLDER,
-              kInstallFolder = IDC_GENERAL_INSTALL_FOLDER,
-              kOutputFolder = IDC_GENERAL_OUTPUT_FOLDER, kFileName = IDC_GENERAL_FILE_NAME,
-              kVolumeSize = IDC_GENERAL_VOLUME_SIZE;
-constexpr int kWizardBitmap = IDC_WINDOW_WIZARD_BITMAP;
-constexpr int kLicenseFile = IDC_INFO_LICENSE_FILE, kPreInfoFile = IDC_INFO_PRE_INFO_FILE,
-              kPostInfoFile = IDC_INFO_POST_INFO_FILE;
-constexpr int kShortcutSwitch = IDC_SHORTCUTS_SWITCH, kProgramGroupName = IDC_SHORTCUTS_GROUP_NAME,
-              kShortcutList = IDC_SHORTCUTS_LIST, kShortcutEdit = IDC_SHORTCUTS_EDIT;
-constexpr int kOtherFileList = IDC_OTHER_FILES_LIST, kOtherFileEdit = IDC_OTHER_FILES_EDIT;
-constexpr int kInstallerProgram = IDC_RUN_INSTALLER_PROGRAM, kRunAppProgram = IDC_RUN_APP_PROGRAM;
-constexpr int kUninstallMethod = IDC_UNINSTALL_CONTROL_PANEL,
-              kControlPanelName = IDC_UNINSTALL_CONTROL_PANEL_NAME,
-              kUninstallShortcutName = IDC_UNINSTALL_SHORTCUT_NAME,
-              kUninstallProgram = IDC_UNINSTALL_PROGRAM;
+constexpr int kGeneral = CG_PAGE_GENERAL, kWindow = CG_PAGE_WINDOW, kInfo = CG_PAGE_INFO,
+              kShortcuts = CG_PAGE_SHORTCUTS, kOtherFiles = CG_PAGE_OTHER_FILES,
+              kRegistry = CG_PAGE_REGISTRY, kIni = CG_PAGE_INI, kRun = CG_PAGE_RUN,
+              kUninstall = CG_PAGE_UNINSTALL;
+constexpr int kTitle = CG_FIELD_TITLE, kSourceFolder = CG_FIELD_SOURCE_FOLDER,
+              kInstallFolder = CG_FIELD_INSTALL_FOLDER, kOutputFolder = CG_FIELD_OUTPUT_FOLDER,
+              kFileName = CG_FIELD_FILE_NAME, kVolumeSize = CG_FIELD_VOLUME_SIZE;
+constexpr int kWizardBitmap = CG_FIELD_WIZARD_BITMAP;
+constexpr int kLicenseFile = CG_FIELD_LICENSE_FILE, kPreInfoFile = CG_FIELD_PRE_INFO_FILE,
+              kPostInfoFile = CG_FIELD_POST_INFO_FILE;
+constexpr int kShortcutSwitch = CG_FIELD_SHORTCUT_SWITCH,
+              kProgramGroupName = CG_FIELD_PROGRAM_GROUP_NAME,
+              kShortcutList = CG_FIELD_SHORTCUT_LIST, kShortcutEdit = CG_FIELD_SHORTCUT_EDIT;
+constexpr int kOtherFileList = CG_FIELD_OTHER_FILE_LIST, kOtherFileEdit = CG_FIELD_OTHER_FILE_EDIT;
+constexpr int kInstallerProgram = CG_FIELD_INSTALLER_PROGRAM,
+              kRunAppProgram = CG_FIELD_RUN_APP_PROGRAM;
+constexpr int kUninstallMethod = CG_FIELD_UNINSTALL_METHOD,
+              kControlPanelName = CG_FIELD_CONTROL_PANEL_NAME,
+              kUninstallShortcutName = CG_FIELD_UNINSTALL_SHORTCUT_NAME,
+              kUninstallProgram = CG_FIELD_UNINSTALL_PROGRAM;
 }  // namespace field
+
+// The window's tab order and the settings schema's pages are one order.
+static_assert(field::kGeneral == kGeneralPage && field::kWindow == kWindowPage &&
+                  field::kInfo == kInfoPage && field::kShortcuts == kShortcutsPage &&
+                  field::kOtherFiles == kOtherFilesPage && field::kRegistry == kRegistryPage &&
+                  field::kIni == kIniPage && field::kRun == kRunPage &&
+                  field::kUninstall == kUninstallPage,
+              "page indexes differ from the settings pages");
 
 // The key of the field control on page, or null when the build never
 // points at it.

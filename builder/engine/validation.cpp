@@ -1,10 +1,11 @@
 #include "builder/engine/validation.h"
 
 #include <stdio.h>
-#include <time.h>
 
 #include "builder/engine/build_files.h"
 #include "builder/engine/build_paths.h"
+#include "builder/engine/build_time.h"
+#include "builder/engine/package_output.h"
 #include "builder/engine/page_fields.h"
 #include "builder/engine/text_format.h"
 #include "builder/engine/validator.h"
@@ -154,14 +155,8 @@ bool Validator::CreateTemporaryFiles() {
     state_.installInfoPath.clear();
     return Fail(kTextNoTemporaryFiles);
   }
-  time_t now = time(nullptr);
-  struct tm local;
-#ifdef _WIN32
-  local = *localtime(&now);
-#else
-  localtime_r(&now, &local);
-#endif
-  report_.WriteHead(local);
+  state_.buildTime = CurrentBuildTime();
+  report_.WriteHead(state_.buildTime.parts);
   return true;
 }
 
@@ -493,15 +488,14 @@ bool Validator::RemoveOldOutputs() {
         !host_.Message(MessageKind::kQuestion, Printf(kTextOfferOverwriteSetup, output.c_str()),
                        kBuildCaption))
       return StopSilently(field::kGeneral, field::kOutputFolder);
-    if (!build::RemoveFile(output)) return Fail(Printf(kTextOutputNotRenewed, output.c_str()));
   }
-  for (int i = 1; i <= 255; ++i) {
-    std::string volume = build::ReplaceExtension(output, Printf(".%03d", i));
-    if (!build::RemoveFile(volume)) return Fail(Printf(kTextOutputNotRenewed, volume.c_str()));
+  // The old package and its report stay until the new ones are renamed over
+  // them, so a build that is refused, fails or is cancelled later leaves the
+  // outputs as they were; here they are only checked to be replaceable.
+  if (!build::CanReplace(output)) return Fail(Printf(kTextOutputNotRenewed, output.c_str()));
+  for (const std::string& volume : ExistingVolumes(output, 1)) {
+    if (!build::CanReplace(volume)) return Fail(Printf(kTextOutputNotRenewed, volume.c_str()));
   }
-  // An old report that cannot be deleted is replaced (or warned about) when
-  // the new one is put in place.
-  build::RemoveFile(output + ".txt");
   host_.SetChangeFlag(ChangeFlag::kOutputFolderModified, false);
   host_.SetChangeFlag(ChangeFlag::kFileNameModified, false);
   host_.SaveProject();

@@ -6,15 +6,22 @@
 //   cgstore delete STORE NAME...
 //   cgstore reset STORE
 //
-// Exit 0 when every named project was handled, 1 when any was refused, 2 on
-// a usage error or a store that does not exist.
+// Exit 0 when every named project was handled, 1 when any was refused or a
+// write did not happen (each said with its reason), 2 on a usage error or a
+// store that does not exist.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "manager/transfer/project_transfer.h"
+#include "platform/file_io.h"
 #include "platform/file_system.h"
+#include "platform/folder_list.h"
+#include "platform/path_rules.h"
 #include "platform/terminal_text.h"
+#include "settings/profile.h"
+#include "settings/profile_engine.h"
+#include "settings/store_layout.h"
 
 namespace cg {
 namespace cli {
@@ -42,6 +49,36 @@ bool StoreExists(const Argument& store) {
   return false;
 }
 
+// A store the profile operations read whole; one they would read as empty
+// (too large, unreadable) is refused rather than taken for an empty store.
+bool StoreReadable(const Argument& store) {
+  FileHandle file = FileOpenRead(store.path.c_str());
+  uint32_t length = file == kNoFile ? 0xFFFFFFFFu : FileLength(file);
+  FileClose(file);
+  if (file == kNoFile) {
+    Complain(Shown(store.text) + " cannot be read");
+    return false;
+  }
+  if (length == 0xFFFFFFFFu || length > kLargestProfileFile) {
+    Complain(Shown(store.text) + " is larger than " + std::to_string(kLargestProfileFile >> 20) +
+             " MiB, more than a store can be; it is left as it is");
+    return false;
+  }
+  return true;
+}
+
+// Why a write into path did not happen, as far as can be told.
+std::string WriteProblem(const Argument& store) {
+  char folder[kPathSize];
+  if (FolderPart(store.path.c_str(), folder, sizeof folder) && folder[0] != 0 &&
+      !FolderExists(folder))
+    return "its folder does not exist";
+  FolderEntry entry;
+  if (FindEntry(store.path.c_str(), &entry) && (entry.attributes & kAttributeReadOnly))
+    return "the file is read-only";
+  return "the file could not be written";
+}
+
 // A store that may not exist yet still needs a place.
 bool StorePlace(const Argument& store) {
   if (!store.path.empty()) return true;
@@ -60,12 +97,14 @@ bool NamesConvert(const std::vector<Argument>& args, size_t first) {
 
 int List(const Argument& store) {
   if (!StoreExists(store)) return kUsage;
+  if (!StoreReadable(store)) return kRefused;
   for (const std::string& name : transfer::ListProjects(store.path)) Say(Shown(name));
   return kHandled;
 }
 
 int Info(const Argument& store, const Argument& name) {
   if (!StoreExists(store)) return kUsage;
+  if (!StoreReadable(store)) return kRefused;
   if (transfer::FindProjectByName(name.text, store.path) == 0) {
     Complain("'" + Shown(name.text) + "' is not in " + Shown(store.text));
     return kRefused;
@@ -95,12 +134,19 @@ int Copy(const std::vector<Argument>& args) {
   const Argument& source = args[1];
   const Argument& target = args[2];
   if (!StoreExists(source) || !StorePlace(target)) return kUsage;
+  if (!StoreReadable(source)) return kRefused;
+  if (FileExists(target.path.c_str()) && !StoreReadable(target)) return kRefused;
   int status = kHandled;
   bool anyCopied = false;
   for (size_t i = 3; i < args.size(); ++i) {
     transfer::CopyResult result =
         transfer::CopyProjectChecked(args[i].text, source.path, target.path);
-    if (result == transfer::CopyResult::kCopied) {
+    if (result == transfer::CopyResult::kCopied &&
+        transfer::FindProjectByName(args[i].text, target.path) == 0) {
+      // The profile writes report nothing; the target itself tells.
+      Complain("'" + Shown(args[i].text) + "' not copied: " + WriteProblem(target));
+      status = kRefused;
+    } else if (result == transfer::CopyResult::kCopied) {
       anyCopied = true;
       Say("copied '" + Shown(args[i].text) + "'");
     } else {
@@ -120,6 +166,7 @@ int Copy(const std::vector<Argument>& args) {
 int Delete(const std::vector<Argument>& args) {
   const Argument& store = args[1];
   if (!StoreExists(store)) return kUsage;
+  if (!StoreReadable(store)) return kRefused;
   int status = kHandled;
   for (size_t i = 2; i < args.size(); ++i) {
     if (transfer::FindProjectByName(args[i].text, store.path) == 0) {
@@ -128,6 +175,11 @@ int Delete(const std::vector<Argument>& args) {
       continue;
     }
     transfer::DeleteProject(args[i].text, store.path);
+    if (transfer::FindProjectByName(args[i].text, store.path) != 0) {
+      Complain("'" + Shown(args[i].text) + "' not deleted: " + WriteProblem(store));
+      status = kRefused;
+      continue;
+    }
     Say("deleted '" + Shown(args[i].text) + "'");
   }
   transfer::RepairActiveProject(store.path);
@@ -136,9 +188,15 @@ int Delete(const std::vector<Argument>& args) {
 }
 
 int Reset(const Argument& store) {
-  if (!StorePlace(store)) return kUsage;
+  if (!StoreExists(store)) return kUsage;
+  if (!StoreReadable(store)) return kRefused;
   transfer::ResetStore(store.path);
   transfer::FlushStore(store.path);
+  if (!KeyExists(kProjectSection, kActiveProjectKey, store.path.c_str()) ||
+      !transfer::ListProjects(store.path).empty()) {
+    Complain(Shown(store.text) + " not reset: " + WriteProblem(store));
+    return kRefused;
+  }
   return kHandled;
 }
 

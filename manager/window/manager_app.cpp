@@ -6,7 +6,7 @@
 namespace cg {
 
 bool CManagerApp::InitInstance() {
-  dialogs::Application::SetTitle("Cargomaker 프로젝트 매니저");
+  wingui::Application::SetTitle("Cargomaker 프로젝트 매니저");
   CManagerDlg dialog;
   dialog.DoModal();
   // The program ends when the window ends.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "manager/dialogs/dialog.h"
+#include "wingui/application.h"
 
 namespace cg {
 

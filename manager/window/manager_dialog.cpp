@@ -39,11 +39,11 @@ const char kStoreExtension[] = "prj";
 
 CManagerDlg::CManagerDlg()
     : Dialog(IDD_MANAGER, nullptr),
-      icon_(LoadIconA(dialogs::Application::Instance(), MAKEINTRESOURCEA(IDI_MANAGER))) {}
+      icon_(LoadIconA(wingui::Application::Instance(), MAKEINTRESOURCEA(IDI_MANAGER))) {}
 
 CManagerDlg::~CManagerDlg() = default;
 
-void CManagerDlg::DoDataExchange(const dialogs::DataExchange& exchange) {
+void CManagerDlg::DoDataExchange(const wingui::DataExchange& exchange) {
   for (int i = 0; i < 2; ++i) {
     exchange.Bind(kPanes[i].caption, &panes_[i].caption);
     exchange.Bind(kPanes[i].counts, &panes_[i].counts);
@@ -55,7 +55,7 @@ void CManagerDlg::DoDataExchange(const dialogs::DataExchange& exchange) {
 
 bool CManagerDlg::OnInitDialog() {
   Dialog::OnInitDialog();
-  dialogs::Application::SetMainWindow(Handle());
+  wingui::Application::SetMainWindow(Handle());
   SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
   UpdateButtons();
   return true;
@@ -183,7 +183,7 @@ void CManagerDlg::FillPane(int index) {
   Pane& pane = panes_[index];
   pane.list.ResetContent();
   for (const std::string& name : transfer::ListProjects(pane.storePath)) pane.list.AddString(name);
-  const dialogs::Static& caption = pane.caption;
+  const wingui::Static& caption = pane.caption;
   pane.caption.SetText(ShortenedCaptionPath(
       pane.storePath, caption.ClientWidth(),
       [&caption](const std::string& text) { return caption.TextWidth(text); }));
@@ -191,8 +191,8 @@ void CManagerDlg::FillPane(int index) {
 
 void CManagerDlg::NewStore(int index) {
   Pane& pane = panes_[index];
-  dialogs::FileDialog dialog(false, kStoreExtension, pane.storePath,
-                             OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kStoreFilter, Handle());
+  wingui::FileDialog dialog(false, kStoreExtension, pane.storePath,
+                            OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, kStoreFilter, Handle());
   dialog.SetTitle(kPanes[index].newTitle);
   if (dialog.DoModal() == IDOK) {
     if (!pane.storePath.empty()) transfer::FlushStore(pane.storePath);
@@ -207,13 +207,13 @@ void CManagerDlg::OpenStore(int index) {
   Pane& pane = panes_[index];
   const Pane& other = panes_[1 - index];
   for (;;) {
-    dialogs::FileDialog dialog(true, kStoreExtension, pane.storePath,
-                               OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kStoreFilter, Handle());
+    wingui::FileDialog dialog(true, kStoreExtension, pane.storePath,
+                              OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kStoreFilter, Handle());
     dialog.SetTitle(kPanes[index].openTitle);
     if (dialog.DoModal() != IDOK) break;
     std::string chosen = dialog.GetPathName();
     if (!other.storePath.empty() && lstrcmpiA(chosen.c_str(), other.storePath.c_str()) == 0) {
-      dialogs::MessageBoxText("'" + chosen + kPanes[index].openElsewhere, MB_OK | MB_ICONWARNING);
+      wingui::MessageBoxText("'" + chosen + kPanes[index].openElsewhere, MB_OK | MB_ICONWARNING);
       continue;
     }
     if (!pane.storePath.empty()) transfer::FlushStore(pane.storePath);
@@ -227,8 +227,8 @@ void CManagerDlg::OpenStore(int index) {
 void CManagerDlg::DeleteSelected(int index) {
   Pane& pane = panes_[index];
   if (pane.storePath.empty()) return;
-  if (dialogs::MessageBoxText(kPanes[index].deleteQuestion,
-                              MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+  if (wingui::MessageBoxText(kPanes[index].deleteQuestion,
+                             MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
     return;
   std::vector<int> items = pane.list.GetSelItems(kMaxProjects);
   for (auto item = items.rbegin(); item != items.rend(); ++item) {

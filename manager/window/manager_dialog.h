@@ -4,17 +4,21 @@
 
 #include <string>
 
-#include "manager/dialogs/dialog.h"
+#include "wingui/application.h"
+#include "wingui/controls.h"
+#include "wingui/dialog.h"
+#include "wingui/file_dialog.h"
+#include "wingui/message_box.h"
 
 namespace cg {
 
-class CManagerDlg : public dialogs::Dialog {
+class CManagerDlg : public wingui::Dialog {
  public:
   CManagerDlg();
   ~CManagerDlg() override;
 
  protected:
-  void DoDataExchange(const dialogs::DataExchange& exchange) override;
+  void DoDataExchange(const wingui::DataExchange& exchange) override;
   bool OnInitDialog() override;
   bool OnCommand(int id, int code, HWND control) override;
   void OnOK() override;
@@ -25,9 +29,9 @@ class CManagerDlg : public dialogs::Dialog {
  private:
   struct Pane {
     std::string storePath;  // empty while the pane shows no store
-    dialogs::Static caption, counts;
-    dialogs::ListBox list;
-    dialogs::Button copy, erase;
+    wingui::Static caption, counts;
+    wingui::ListBox list;
+    wingui::Button copy, erase;
   };
 
   void UpdateButtons();

@@ -3,17 +3,17 @@
 
 #include <string>
 
-#include "manager/dialogs/dialog.h"
+#include "wingui/dialog.h"
 
 namespace cg {
 
-class CProjectInfoDlg : public dialogs::Dialog {
+class CProjectInfoDlg : public wingui::Dialog {
  public:
   explicit CProjectInfoDlg(HWND owner);
   std::string setupFileName, projectName, sourceFolder, title;
 
  protected:
-  void DoDataExchange(const dialogs::DataExchange& exchange) override;
+  void DoDataExchange(const wingui::DataExchange& exchange) override;
 };
 
 }  // namespace cg

@@ -97,6 +97,7 @@ int FileDelete(const char* path) {
 int FolderDelete(const char* path) {
   std::string host;
   if (!Host(path, &host)) return 0;
+  posix::ForgetMappedFolders();
   while (host.size() > 1 && host.back() == '/') host.pop_back();
   struct stat info, target;
   if (lstat(host.c_str(), &info) != 0) return 0;

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -61,9 +63,45 @@ std::string Absolute(const std::string& path) {
   return std::string(cwd) + "/" + path;
 }
 
+// What was mapped already. A build touches thousands of files in a few
+// folders: each folder is mapped component by component once, and each
+// drive's link is read once, instead of again for every file. Only folders
+// whose every component existed are kept; deleting a folder forgets them all.
+struct MappingCache {
+  std::mutex mutex;
+  std::map<std::string, std::pair<bool, std::string>> drives;  // dosdevices + letter
+  std::map<std::string, std::string> folders;                  // Windows folder -> host
+};
+
+MappingCache& Cache() {
+  static MappingCache* cache = new MappingCache;
+  return *cache;
+}
+
+const size_t kMostCachedFolders = 4096;
+
+bool ReadDriveTarget(char letter, std::string* target);
+
 // The host folder behind a drive letter: the dosdevices link (a relative
 // target is relative to the dosdevices folder), else "/" for Z:.
 bool DriveTarget(char letter, std::string* target) {
+  std::string key = DosDevicesFolder() + "/" + LowerLetter(letter);
+  MappingCache& cache = Cache();
+  {
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    auto found = cache.drives.find(key);
+    if (found != cache.drives.end()) {
+      *target = found->second.second;
+      return found->second.first;
+    }
+  }
+  bool ok = ReadDriveTarget(letter, target);
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  cache.drives[key] = std::make_pair(ok, ok ? *target : std::string());
+  return ok;
+}
+
+bool ReadDriveTarget(char letter, std::string* target) {
   std::string folder = DosDevicesFolder();
   if (!folder.empty()) {
     std::string link = folder + "/" + LowerLetter(letter) + ":";
@@ -151,6 +189,12 @@ std::vector<DriveRoot> KnownDrives() {
 
 }  // namespace
 
+void ForgetMappedFolders() {
+  MappingCache& cache = Cache();
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  cache.folders.clear();
+}
+
 bool DriveFolder(char letter, std::string* hostFolder) {
   return IsDriveLetter(letter) && DriveTarget(letter, hostFolder);
 }
@@ -180,6 +224,7 @@ bool MapToHost(const std::string& windowsPath, std::string* hostPath) {
   // so ".." at a drive's root stays there and never leaves the drive's
   // folder. Only a relative path keeps leading "..".
   bool rooted = pos == 2 || IsSeparator(path[0]);
+  bool drivePath = pos == 2;
   std::vector<std::string> names;
   while (pos < path.size()) {
     if (IsSeparator(path[pos])) {
@@ -202,8 +247,31 @@ bool MapToHost(const std::string& windowsPath, std::string* hostPath) {
     names.push_back(name);
   }
 
+  // The folder part of a drive path, as the cache knows it.
+  std::string folderKey;
+  size_t start = 0;
+  if (drivePath && !names.empty()) {
+    // The prefix in use is part of the key: a drive may lead elsewhere in another.
+    folderKey = DosDevicesFolder() + "|" + std::string(1, LowerLetter(path[0])) + ":";
+    for (size_t i = 0; i + 1 < names.size(); ++i) folderKey += "\\" + names[i];
+    MappingCache& cache = Cache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    auto found = cache.folders.find(folderKey);
+    if (found != cache.folders.end()) {
+      host = found->second;
+      start = names.size() - 1;
+    }
+  }
+
   bool matching = true;
-  for (const std::string& name : names) {
+  for (size_t i = start; i < names.size(); ++i) {
+    const std::string& name = names[i];
+    if (i + 1 == names.size() && !folderKey.empty() && start == 0 && matching) {
+      MappingCache& cache = Cache();
+      std::lock_guard<std::mutex> lock(cache.mutex);
+      if (cache.folders.size() >= kMostCachedFolders) cache.folders.clear();
+      cache.folders[folderKey] = host;
+    }
     std::string next = JoinHost(host, name);
     if (matching && !Exists(next)) {
       std::string found;

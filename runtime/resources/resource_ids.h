@@ -17,7 +17,7 @@
 #define IDD_TEXT_PAGE 1061  // the license or the pre-install information
 #define IDD_FOLDER_PAGE 1062
 #define IDD_PROGRESS_PAGE 1063
-#define IDD_UNINSTALL_PAGE 1064
+#define IDD_UNINSTALL_PROGRESS 1064
 #define IDD_REPLACE 1065
 #define IDD_DELETE 1066
 
@@ -28,7 +28,7 @@
 #define IDC_CANCEL 1003
 #define IDC_PREV 1072  // "I Agree" on the license page
 // The install folder: the folder page's group box, the progress page's text.
-#define IDC_INSTALL_FOLDER 1007
+#define IDC_TARGET_FOLDER 1007
 // Where the progress bar is put on the progress and uninstall pages.
 #define IDC_BAR_PLACE 1029
 

@@ -143,7 +143,7 @@ INT_PTR CALLBACK UninstallPageProc(HWND dialog, UINT message, WPARAM wParam, LPA
 
 int ShowUninstallPage() {
   ZeroMemory(&page, sizeof page);
-  INT_PTR result = DialogBoxParamA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDD_UNINSTALL_PAGE),
+  INT_PTR result = DialogBoxParamA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDD_UNINSTALL_PROGRESS),
                                    NULL, UninstallPageProc, 0);
   SetCurrentPage(NULL);
   // Closed only now: the abort question may have been open when the worker

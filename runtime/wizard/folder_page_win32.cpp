@@ -26,7 +26,7 @@ namespace cg {
 namespace {
 
 const PageText kFolderTexts[] = {
-    {IDC_INSTALL_FOLDER, &kTextInstallFolder},
+    {IDC_TARGET_FOLDER, &kTextInstallFolder},
     {IDC_BROWSE, &kTextBrowse},
     {IDC_PREV, &kTextPrev},
     {IDC_INSTALL, &kTextInstall},

@@ -32,7 +32,7 @@ void InitProgressPage(HWND page) {
   InitPageFrame(page, 0);
   SetTitledText(page, IDC_INSTALLING_TEXT, kTextInstalling);
   SetPageTexts(page, kProgressTexts, sizeof kProgressTexts / sizeof kProgressTexts[0]);
-  ShortenPath(GetDlgItem(page, IDC_INSTALL_FOLDER), Session().folders.installDir);
+  ShortenPath(GetDlgItem(page, IDC_TARGET_FOLDER), Session().folders.installDir);
   RECT place;
   GetWindowRect(GetDlgItem(page, IDC_BAR_PLACE), &place);
   MapWindowPoints(NULL, page, reinterpret_cast<POINT*>(&place), 2);

@@ -5,11 +5,16 @@
 //   cgbuild [options] --from-folder DIR [--store STORE]
 //
 // Exit status: 0 built; 1 refused by a check or an answer; 2 a failure
-// while writing; 130 cancelled by Ctrl+C.
+// while writing (the package is in place when only its report failed); 130
+// cancelled by Ctrl+C, SIGTERM or SIGHUP.
+#include <stdlib.h>
+
 #include <string>
 #include <vector>
 
 #include "builder/engine/build_paths.h"
+#include "builder/engine/build_time.h"
+#include "builder/engine/parallel_deflate.h"
 #include "builder/engine/default_wizard_bitmap.h"
 #include "builder/engine/folder_project.h"
 #include "builder/engine/package_build.h"
@@ -34,20 +39,46 @@ void Say(const std::string& systemText) {
   cg::WriteTerminal(true, cg::SystemToTerminal(systemText) + "\n");
 }
 
+const char kUsage[] =
+    "usage: cgbuild [--yes|--no] [--quiet|--progress] [--jobs N] [--builder-dir DIR] STORE "
+    "[PROJECT]\n"
+    "       cgbuild [--yes|--no] [--quiet|--progress] [--jobs N] [--builder-dir DIR] "
+    "--from-folder DIR [--store STORE]\n"
+    "       cgbuild --help\n";
+
 int Usage(const std::string& problem) {
   if (!problem.empty()) Say("cgbuild: " + problem);
-  cg::WriteTerminal(true,
-                    "usage: cgbuild [--yes|--no] [--quiet|--progress] [--builder-dir DIR] STORE "
-                    "[PROJECT]\n"
-                    "       cgbuild [--yes|--no] [--quiet|--progress] [--builder-dir DIR] "
-                    "--from-folder DIR [--store STORE]\n");
+  cg::WriteTerminal(true, kUsage);
   return kExitRefused;
+}
+
+int Help() {
+  cg::WriteTerminal(
+      false,
+      std::string(kUsage) +
+          "\n"
+          "Builds the active project of STORE (or PROJECT), or the folder DIR as the\n"
+          "temporary project, with the same engine as the builder's window.\n"
+          "\n"
+          "  --yes, --no      answer every question Yes, or No (default: ask on a terminal)\n"
+          "  --quiet          no progress bar\n"
+          "  --progress       progress also when standard error is no terminal\n"
+          "  --jobs N         compression threads (default: one per core; the package is\n"
+          "                   the same byte for byte whatever N is)\n"
+          "  --builder-dir D  the builder's folder, from which defaults are made\n"
+          "  --store STORE    with --from-folder: the store of the temporary project\n"
+          "\n"
+          "SOURCE_DATE_EPOCH (seconds since 1970, UTC) fixes the time a package records.\n"
+          "Exit status: 0 built, 1 refused, 2 failed while writing, 130 cancelled.\n");
+  return kExitBuilt;
 }
 
 struct Options {
   cg::AnswerMode answers = cg::AnswerMode::kAsk;
   bool quiet = false;
   bool progress = false;
+  bool help = false;
+  int jobs = 0;
   std::string builderFolder;
   std::string fromFolder;
   std::string store;
@@ -65,21 +96,34 @@ std::string ParseOptions(const std::vector<cg::Argument>& args, Options* options
       return true;
     };
     if (!args[i].converted) return "an argument has no code page 949 form";
-    if (text == "--yes") {
-      options->answers = cg::AnswerMode::kYes;
-    } else if (text == "--no") {
-      options->answers = cg::AnswerMode::kNo;
+    if (text == "--help" || text == "-h") {
+      options->help = true;
+    } else if (text == "--yes" || text == "--no") {
+      cg::AnswerMode mode = text == "--yes" ? cg::AnswerMode::kYes : cg::AnswerMode::kNo;
+      if (options->answers != cg::AnswerMode::kAsk && options->answers != mode)
+        return "--yes and --no contradict each other";
+      options->answers = mode;
     } else if (text == "--quiet") {
+      if (options->progress) return "--quiet and --progress contradict each other";
       options->quiet = true;
     } else if (text == "--progress") {
+      if (options->quiet) return "--quiet and --progress contradict each other";
       options->progress = true;
+    } else if (text == "--jobs") {
+      std::string count;
+      if (i + 1 < args.size()) count = args[++i].text;
+      char* end = nullptr;
+      long jobs = count.empty() ? 0 : strtol(count.c_str(), &end, 10);
+      if (count.empty() || *end != 0 || jobs < 1 || jobs > cg::kMaxThreads)
+        return "--jobs needs a number of threads from 1 to " + std::to_string(cg::kMaxThreads);
+      options->jobs = static_cast<int>(jobs);
     } else if (text == "--builder-dir") {
       if (!pathAfter(&options->builderFolder)) return "--builder-dir needs a folder";
     } else if (text == "--from-folder") {
       if (!pathAfter(&options->fromFolder)) return "--from-folder needs a folder";
     } else if (text == "--store") {
       if (!pathAfter(&options->store)) return "--store needs a store file";
-    } else if (text.size() > 1 && text[0] == '-' && text[1] == '-') {
+    } else if (text.size() > 1 && text[0] == '-') {
       return "unknown option " + text;
     } else {
       positional.push_back(&args[i]);
@@ -98,6 +142,26 @@ std::string ParseOptions(const std::vector<cg::Argument>& args, Options* options
   return std::string();
 }
 
+int RefuseStore(const std::string& path, cg::StoreCheck check) {
+  switch (check) {
+    case cg::StoreCheck::kMissing:
+      Say("cgbuild: '" + path + "' 프로젝트 화일을 찾을 수 없습니다.");
+      break;
+    case cg::StoreCheck::kUnreadable:
+      Say("cgbuild: '" + path +
+          "' 프로젝트 화일을 읽을 수 없습니다 (읽을 수 없거나 32MB보다 큽니다). 화일은 그대로 "
+          "둡니다.");
+      break;
+    case cg::StoreCheck::kNotOurs:
+    case cg::StoreCheck::kOurs:
+      Say("cgbuild: '" + path +
+          "' 화일은 Cargomaker 프로젝트 화일이 아닙니다 ([Project] 부분이 없거나 한 바이트 "
+          "글자의 글이 아닙니다). 화일은 그대로 둡니다.");
+      break;
+  }
+  return kExitRefused;
+}
+
 bool IsFixedDrive(const std::string& root) {
   return cg::DriveType(root.c_str()) == cg::kDriveFixed;
 }
@@ -107,44 +171,66 @@ bool IsFixedDrive(const std::string& root) {
 int main(int argc, char** argv) {
   Options options;
   std::string problem = ParseOptions(cg::ProgramArguments(argc, argv), &options);
+  if (options.help && problem.empty()) return Help();
   if (!problem.empty()) return Usage(problem);
+  // The reproducible-builds convention: a value that is set but cannot be
+  // used stops the build rather than giving a package with another time.
+  const char* epoch = getenv("SOURCE_DATE_EPOCH");
+  int64_t seconds = 0;
+  if (epoch != nullptr && *epoch != 0 && !cg::ParseSourceDateEpoch(epoch, &seconds)) {
+    Say(std::string("cgbuild: SOURCE_DATE_EPOCH '") + epoch +
+        "' 는 1980년부터 2107년 사이의 시각을 1970년부터의 초로 나타낸 수가 아닙니다.");
+    return kExitRefused;
+  }
   if (options.builderFolder.empty()) options.builderFolder = cg::build::ProgramFolder();
 
   cg::StorePages pages;
-  cg::ProjectStore store(&pages);
+  cg::StoreProject target;
+  // The store is input: it is checked (read whole, one of ours) before
+  // anything is written to it, and a store that fails is left as it is.
+  cg::StoreCheck check = cg::CheckStore(
+      options.store.empty() ? cg::build::JoinPath(options.builderFolder, "CargoMkr.prj")
+                            : options.store);
   if (!options.fromFolder.empty()) {
     if (options.store.empty())
       options.store = cg::build::JoinPath(options.builderFolder, "CargoMkr.prj");
+    // The folder rule looks at the folder before it makes the temporary
+    // project in the store.
+    cg::FolderProjectFields fields = cg::FieldsForFolder(options.fromFolder, IsFixedDrive);
+    if (!cg::build::FolderExists(fields.sourceFolder)) {
+      Say("cgbuild: '" + fields.sourceFolder + "' 폴더를 찾을 수 없습니다.");
+      return kExitRefused;
+    }
+    if (check != cg::StoreCheck::kOurs && check != cg::StoreCheck::kMissing)
+      return RefuseStore(options.store, check);
+    cg::ProjectStore store(&pages);
     store.OpenProjectStore(options.store);
     if (!store.CreateTemporaryProject()) {
       Say(std::string(cg::kTemporaryProjectCaption) + ": " + cg::kTemporaryProjectFailedText);
       return kExitRefused;
     }
-    cg::FolderProjectFields fields = cg::FieldsForFolder(options.fromFolder, IsFixedDrive);
-    pages.fields.SetText(cg::kKeyTitle, fields.title);
-    pages.fields.SetText(cg::kKeySourceFolder, fields.sourceFolder);
-    pages.fields.SetText(cg::kKeyDefInstallFolder, fields.installFolder);
-    pages.fields.SetText(cg::kKeyOutputFolder, fields.outputFolder);
-    pages.fields.SetText(cg::kKeyOutputFilename, fields.fileName);
+    target = {options.store, store.ActiveId(), store.ActiveName()};
+    // What the folder rule puts into the fields is the author's choice.
+    pages.Accept(cg::kKeyTitle, fields.title);
+    pages.Accept(cg::kKeySourceFolder, fields.sourceFolder);
+    pages.Accept(cg::kKeyDefInstallFolder, fields.installFolder);
+    pages.Accept(cg::kKeyOutputFolder, fields.outputFolder);
+    pages.Accept(cg::kKeyOutputFilename, fields.fileName);
   } else {
-    if (!cg::build::FileExists(options.store)) {
-      Say("cgbuild: '" + options.store + "' 프로젝트 화일을 찾을 수 없습니다.");
+    if (check != cg::StoreCheck::kOurs) return RefuseStore(options.store, check);
+    if (!cg::FindStoreProject(options.store, options.project, &target)) {
+      if (!options.project.empty())
+        Say("cgbuild: '" + options.project + "' 프로젝트가 없습니다.");
+      else
+        Say("cgbuild: 만들 프로젝트가 없습니다.");
       return kExitRefused;
     }
-    store.OpenProjectStore(options.store);
-    if (!options.project.empty() && !store.SwitchProject(options.project)) {
-      Say("cgbuild: '" + options.project + "' 프로젝트가 없습니다.");
-      return kExitRefused;
-    }
-    if (store.ActiveId().empty()) {
-      Say("cgbuild: 만들 프로젝트가 없습니다.");
-      return kExitRefused;
-    }
+    pages.LoadProject(target.path.c_str(), target.id.c_str());
   }
 
   bool progress = options.progress || (!options.quiet && cg::StandardErrorIsTerminal());
-  cg::TerminalHost host(store, pages, options.answers, progress);
-  cg::StoreProjectSource project(store, pages);
+  cg::TerminalHost host(target, pages, options.answers, progress);
+  cg::StoreProjectSource project(target, pages);
   cg::InstallCancelHandler();
 
   cg::BuildImages images;
@@ -152,14 +238,16 @@ int main(int argc, char** argv) {
   images.runtimeSize = cg::kRuntimeImageSize;
   images.wizardBitmap = cg::DefaultWizardBitmap();
 
-  // The save point of the build command, then the build.
-  store.SavePoint();
+  // The save point of the build command (only what was accepted so far,
+  // the folder rule's fields), then the build.
+  host.SaveProject();
   cg::BuildState state;
+  state.threads = options.jobs;
   cg::BuildOutcome outcome = cg::BuildProject(host, project, options.builderFolder, images, &state);
   host.EndProgress();
   // Accepted defaults stay in the project, as the window saves its pages
-  // when it closes.
-  store.SavePoint();
+  // when it closes; nothing else of the store changes.
+  host.SaveProject();
 
   switch (outcome) {
     case cg::BuildOutcome::kBuilt:
@@ -172,6 +260,11 @@ int main(int argc, char** argv) {
     case cg::BuildOutcome::kCancelled:
       Say("설치화일 만들기: 중단했습니다.");
       return kExitCancelled;
+    case cg::BuildOutcome::kReportFailed:
+      // The package is complete; the report that should stand beside it is not.
+      Say("설치화일 만들기: 설치화일은 만들었으나 Report화일을 만들지 못했습니다.");
+      Say("  " + state.outputPath);
+      return kExitFailed;
     case cg::BuildOutcome::kFailed:
       // A folder that cannot be listed ends the window's build silently; a
       // terminal still says that nothing was built.

@@ -1,6 +1,9 @@
 #include "builder/cli/cgbuild/terminal_host.h"
 
 #include <stdio.h>
+#include <string.h>
+
+#include <chrono>
 
 #include "builder/engine/build_report.h"
 #include "builder/engine/page_fields.h"
@@ -13,20 +16,40 @@ namespace cg {
 namespace {
 
 constexpr int kBarWidth = 30;
-constexpr size_t kItemWidth = 40;
+// A terminal's line is redrawn at most this often (a percent step or a new
+// item in between waits for the next redraw).
+constexpr auto kRedrawInterval = std::chrono::milliseconds(200);
 
 // The last path parts of an item that fit, behind "...\", as the progress
 // dialog shortens it.
-std::string ShortItem(const std::string& item) {
+std::string ShortItem(const std::string& item, size_t width) {
   std::string text = item;
   bool dropped = false;
-  while (text.size() > kItemWidth) {
+  while (text.size() > width) {
     size_t slash = text.find('\\');
     if (slash == std::string::npos) break;
     text.erase(0, slash + 1);
     dropped = true;
   }
   return dropped ? "...\\" + text : text;
+}
+
+// Columns a UTF-8 text takes: Hangul and other wide characters two, the
+// rest one (control bytes none).
+size_t TerminalWidth(const std::string& utf8) {
+  size_t width = 0;
+  for (size_t i = 0; i < utf8.size();) {
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    size_t length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    if (c >= 0x20 && c < 0x7F)
+      width += 1;
+    else if (length >= 3)
+      width += 2;
+    else if (length == 2)
+      width += 1;
+    i += length;
+  }
+  return width;
 }
 
 }  // namespace
@@ -89,7 +112,7 @@ std::string TerminalHost::ReadPageField(int page, int control) {
 }
 
 void TerminalHost::WritePageField(int page, int control, const std::string& text) {
-  if (const char* key = PageFieldKey(page, control)) pages_.fields.SetText(key, text);
+  if (const char* key = PageFieldKey(page, control)) pages_.Accept(key, text);
 }
 
 void TerminalHost::ShowStatus(const std::string& text) {
@@ -119,20 +142,61 @@ void TerminalHost::DrawProgress(bool force) {
   if (!progress_ || total_ == 0) return;
   uint64_t done = done_ > total_ ? total_ : done_;
   int permille = static_cast<int>(done * 1000 / total_);
+  if (terminal_ < 0) terminal_ = StandardErrorIsTerminal() ? 1 : 0;
+  if (terminal_ == 0) {
+    // Into a file or a pipe: one line per percent, no redrawing.
+    if (permille / 10 == lastPermille_ / 10 && lastPermille_ >= 0) return;
+    lastPermille_ = permille;
+    char line[512];
+    snprintf(line, sizeof line, "%3d%%  %s / %s 바이트  %s\n", permille / 10,
+             WithThousands(done).c_str(), WithThousands(total_).c_str(),
+             ShortItem(item_, 60).c_str());
+    WriteTerminal(true, SystemToTerminal(line));
+    return;
+  }
   if (!force && permille == lastPermille_ && item_ == lastItem_) return;
+  auto now = std::chrono::steady_clock::now();
+  if (!force && lineOpen_ && now - lastDraw_ < kRedrawInterval) return;
+  lastDraw_ = now;
   lastPermille_ = permille;
   lastItem_ = item_;
+  // Asked at each redraw (a few times a second): the window may be resized.
+  int columns = TerminalColumns();
+  if (columns <= 0) columns = 80;
   std::string bar(kBarWidth, ' ');
   for (int i = 0; i < kBarWidth * permille / 1000; ++i) bar[i] = '#';
-  char line[512];
-  snprintf(line, sizeof line, "\r[%s] %3d%%  %s / %s 바이트  %-*s", bar.c_str(), permille / 10,
-           WithThousands(done).c_str(), WithThousands(total_).c_str(), static_cast<int>(kItemWidth),
-           ShortItem(item_).c_str());
-  WriteTerminal(true, SystemToTerminal(line));
+  char head[256];
+  snprintf(head, sizeof head, "[%s] %3d%%  %s / %s 바이트  ", bar.c_str(), permille / 10,
+           WithThousands(done).c_str(), WithThousands(total_).c_str());
+  // The line never reaches the last column, so the terminal never wraps it.
+  std::string text = SystemToTerminal(head);
+  size_t width = TerminalWidth(text);
+  size_t room = static_cast<size_t>(columns) > width + 1 ? columns - width - 1 : 0;
+  std::string item = SystemToTerminal(ShortItem(item_, room));
+  // Cut whole characters only (UTF-8 continuation bytes go with their lead).
+  while (TerminalWidth(item) > room && !item.empty()) {
+    while (!item.empty() && (static_cast<unsigned char>(item.back()) & 0xC0) == 0x80)
+      item.pop_back();
+    if (!item.empty()) item.pop_back();
+  }
+  text += item;
+  width = TerminalWidth(text);
+  if (width > static_cast<size_t>(columns) - 1) {
+    // A terminal too narrow for the head: the percentage alone.
+    char percent[16];
+    snprintf(percent, sizeof percent, "%3d%%", permille / 10);
+    text = percent;
+    width = strlen(percent);
+  }
+  std::string padding(width < lastWidth_ ? lastWidth_ - width : 0, ' ');
+  lastWidth_ = width;
+  WriteTerminal(true, "\r" + text + padding);
   lineOpen_ = true;
 }
 
 void TerminalHost::EndProgress() {
+  // The last state drawn may be older than the last redraw interval.
+  if (lineOpen_) DrawProgress(true);
   if (!lineOpen_) return;
   WriteTerminal(true, "\n");
   lineOpen_ = false;

@@ -5,6 +5,7 @@
 
 #include <stdint.h>
 
+#include <chrono>
 #include <string>
 
 #include "builder/engine/build_host.h"
@@ -16,8 +17,8 @@ enum class AnswerMode { kYes, kNo, kAsk };
 
 class TerminalHost : public BuildHost {
  public:
-  TerminalHost(ProjectStore& store, StorePages& pages, AnswerMode answers, bool progress)
-      : store_(store), pages_(pages), answers_(answers), progress_(progress) {}
+  TerminalHost(const StoreProject& project, StorePages& pages, AnswerMode answers, bool progress)
+      : project_(project), pages_(pages), answers_(answers), progress_(progress) {}
 
   bool Message(MessageKind kind, const std::string& text, const std::string& caption) override;
   void ShowPageField(int page, int control) override;
@@ -26,7 +27,8 @@ class TerminalHost : public BuildHost {
   void WritePageField(int page, int control, const std::string& text) override;
   bool ChangeFlagSet(ChangeFlag flag) override { return flags_[static_cast<int>(flag)]; }
   void SetChangeFlag(ChangeFlag flag, bool on) override { flags_[static_cast<int>(flag)] = on; }
-  void SaveProject() override { store_.SavePoint(); }
+  // The window saves its pages here; cgbuild writes what was accepted.
+  void SaveProject() override { pages_.SaveProject(project_.path.c_str(), project_.id.c_str()); }
   void ShowStatus(const std::string& text) override;
   void ShowCurrentItem(const std::string& text) override;
   void WorkTotal(uint32_t total) override;
@@ -43,7 +45,7 @@ class TerminalHost : public BuildHost {
   void DrawProgress(bool force);
   bool Ask(MessageKind kind);
 
-  ProjectStore& store_;
+  const StoreProject& project_;
   StorePages& pages_;
   AnswerMode answers_;
   bool progress_;
@@ -55,6 +57,9 @@ class TerminalHost : public BuildHost {
   bool lineOpen_ = false;
   int lastPermille_ = -1;
   std::string lastItem_;
+  std::chrono::steady_clock::time_point lastDraw_;
+  size_t lastWidth_ = 0;
+  int terminal_ = -1;  // standard error is a terminal: 1, no: 0, not asked yet: -1
   int messages_ = 0;
 };
 

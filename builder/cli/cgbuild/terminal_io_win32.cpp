@@ -23,6 +23,14 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
 bool StandardInputIsTerminal() { return _isatty(_fileno(stdin)) != 0; }
 bool StandardErrorIsTerminal() { return _isatty(_fileno(stderr)) != 0; }
 
+int TerminalColumns() {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!StandardErrorIsTerminal() ||
+      !GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &info))
+    return 0;
+  return info.srWindow.Right - info.srWindow.Left + 1;
+}
+
 bool ReadAnswerLine(std::string* line) {
   char buffer[256];
   if (!fgets(buffer, sizeof buffer, stdin)) return false;

@@ -12,6 +12,23 @@
 #include "settings/record_limits.h"
 
 namespace cg {
+
+std::string ShownBlockName(const std::string& name) {
+  // A name is the package's own text: control characters and escape
+  // sequences in it must not reach the terminal as such.
+  std::string shown;
+  for (unsigned char c : name) {
+    if (c < 0x20 || c == 0x7F) {
+      char escaped[8];
+      snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      shown += escaped;
+    } else {
+      shown += static_cast<char>(c);
+    }
+  }
+  return shown;
+}
+
 namespace {
 
 // The volume last asked for, so that a failure right after it can name it.
@@ -37,7 +54,7 @@ std::string VolumeOf(const std::string& path, unsigned volume) {
 }
 
 std::string BlockLabel(uint32_t number, const std::string& name) {
-  return "block " + std::to_string(number) + " (" + name + ")";
+  return "block " + std::to_string(number) + " (" + ShownBlockName(name) + ")";
 }
 
 // A reading fault: a missing volume is the likeliest and the most useful to
@@ -206,7 +223,7 @@ std::string FormatListing(const BlockListing& b) {
   char line[160];
   snprintf(line, sizeof(line), "%4u  %10u  %10u  %08X  %-19s  %-15s  ", b.number,
            b.uncompressedSize, b.compressedSize, b.crc, time, version);
-  return line + b.name;
+  return line + ShownBlockName(b.name);
 }
 
 bool VerifyPackage(const std::string& path, std::string* reason) {
@@ -309,6 +326,13 @@ bool VerifyPackage(const std::string& path, std::string* reason) {
 }
 
 bool ExtractPackage(const std::string& path, const std::string& folder, std::string* reason) {
+  // What verify rejects is not extracted at all: a damaged package would
+  // leave some of its files written and others missing or cut.
+  std::string fault;
+  if (!VerifyPackage(path, &fault)) {
+    *reason = fault + "; nothing was extracted";
+    return false;
+  }
   std::vector<BlockListing> blocks;
   if (!ListBlocks(path, &blocks, reason)) return false;
   for (const BlockListing& b : blocks) {

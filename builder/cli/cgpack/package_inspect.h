@@ -35,6 +35,8 @@ struct BlockListing {
 // Every block header, following the volumes. False with a reason at the
 // first header that cannot be read; the blocks read so far are kept.
 bool ListBlocks(const std::string& path, std::vector<BlockListing>* blocks, std::string* reason);
+// A block name for the terminal: control characters as \xNN.
+std::string ShownBlockName(const std::string& name);
 // One line of the listing: number, name, sizes, CRC, time, version.
 std::string FormatListing(const BlockListing& block);
 
@@ -44,8 +46,9 @@ std::string FormatListing(const BlockListing& block);
 bool VerifyPackage(const std::string& path, std::string* reason);
 
 // Every block into folder (created when missing): a name with backslashes
-// becomes folders below it, a name ending in a backslash a folder. Names that
-// would lead outside the folder are refused before anything is written.
+// becomes folders below it, a name ending in a backslash a folder. A package
+// that does not verify, and names that would lead outside the folder, are
+// refused before anything is written.
 bool ExtractPackage(const std::string& path, const std::string& folder, std::string* reason);
 
 }  // namespace cg

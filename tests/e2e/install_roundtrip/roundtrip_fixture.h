@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/support/package_maker.h"
-#include "tests/e2e/support/prefix_snapshot.h"
-#include "tests/e2e/wizard_driver/wizard_driver.h"
-#include "tests/win/support/remove_tree.h"
+#include "tests/support/win32/package_maker.h"
+#include "tests/support/win32/prefix_snapshot.h"
+#include "tests/support/win32/wizard_driver.h"
+#include "tests/support/win32/remove_tree.h"
 
 namespace cg::test {
 

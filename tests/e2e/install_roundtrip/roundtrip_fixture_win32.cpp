@@ -162,7 +162,7 @@ void RoundtripFixture::UninstallFromEntry(const std::string& title, const Wizard
       ReadRegistryString(HKEY_LOCAL_MACHINE, kUninstallKey + title, "UninstallString", &command));
   StartedProcess uninstaller(command);
   ASSERT_TRUE(uninstaller.Started()) << command;
-  MessageBoxSeen ask;
+  SeenBox ask;
   ASSERT_TRUE(WaitForBox(uninstaller, &ask));
   EXPECT_EQ(ask.text, texts.uninstallAsk);
   ASSERT_TRUE(AnswerBox(ask.window, IDYES));
@@ -180,7 +180,7 @@ void RoundtripFixture::UninstallFromEntry(const std::string& title, const Wizard
 void RoundtripFixture::EndsAfterOneBox(const StartedProcess& process, const std::string& text,
                                        int answer, const std::string& folder,
                                        const PrefixSnapshot& before) {
-  MessageBoxSeen box;
+  SeenBox box;
   ASSERT_TRUE(WaitForBox(process, &box, 60000));
   EXPECT_EQ(box.text, text);
   ASSERT_TRUE(AnswerBox(box.window, answer));

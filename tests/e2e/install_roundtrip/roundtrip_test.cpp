@@ -211,7 +211,7 @@ TEST_F(RoundtripTest, AbortInTheReplaceDialogRollsBackAndKeepsTheExistingFile) {
             "Following file already exists in the folder '" + Path("existing") + "'.");
   EXPECT_EQ(ControlText(replace, IDC_REPLACE_QUESTION), "Replace above file with following?");
   ASSERT_TRUE(ClickButton(replace, IDC_ABORT));
-  MessageBoxSeen ask;
+  SeenBox ask;
   ASSERT_TRUE(WaitForBox(*process, &ask));
   EXPECT_EQ(ask.text, "Installation is not yet completed.\n\nAbort installation?");
   ASSERT_TRUE(AnswerBox(ask.window, IDYES));
@@ -243,7 +243,7 @@ TEST_F(RoundtripTest, AbortOnTheProgressPageRollsBack) {
   for (int i = 0; i < 200 && ControlText(progress, IDC_ITEM_TEXT).empty(); ++i) Sleep(25);
   ASSERT_FALSE(ControlText(progress, IDC_ITEM_TEXT).empty());
   ASSERT_TRUE(ClickButton(progress, IDC_ABORT));
-  MessageBoxSeen ask;
+  SeenBox ask;
   ASSERT_TRUE(WaitForBox(*process, &ask));
   EXPECT_EQ(ask.text, "Installation is not yet completed.\n\nAbort installation?");
   ASSERT_TRUE(AnswerBox(ask.window, IDYES));
@@ -283,6 +283,36 @@ TEST_F(RoundtripTest, AFlippedDataByteEndsWithTheCorruptedMessageAndLeavesNothin
   EndsAfterOneBox(*process, kExtractionFailed, IDOK, ProgramFilesFolder() + "\\CgFlipped", before);
 }
 
+// A file compressed in pieces on several threads (primed with the bytes
+// before each piece, joined into one stream) installs whole: text whose
+// repeats reach across the piece boundaries, and incompressible bytes.
+TEST_F(RoundtripTest, LargeFilesCompressedInPiecesInstallWhole) {
+  std::string text;
+  for (int line = 0; text.size() < 3500000; ++line)
+    text += "entry " + std::to_string(line % 5000) + " of a log that repeats itself\r\n";
+  std::string noise = RandomBytes(1300000, 5);
+  SourceFile("log.txt", text);
+  SourceFile("data\\noise.bin", noise);
+  MadePackage package;
+  ASSERT_TRUE(Build(
+      {{"Title", "Pieces"}, {"Language", "1"}, {"DefInstallFolder", "{ProgramFiles}\\CgPieces"}},
+      &package));
+  std::string output;
+  EXPECT_EQ(VerifyWithCgpack(package.setupPath, scratch_, &output), 0) << output;
+  auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Pieces"));
+  ASSERT_NE(process, nullptr);
+  HWND finish = WaitForPageWithText(*process, IDC_FINISH_TEXT, TextsFor(1, "Pieces").finish, 60000);
+  SeenBox box;
+  ASSERT_NE(finish, nullptr) << (WaitForBox(*process, &box, 100) ? box.text : "no finish page");
+  const std::string folder = ProgramFilesFolder() + "\\CgPieces";
+  EXPECT_TRUE(ReadFileBytes(folder + "\\log.txt") == text);
+  EXPECT_TRUE(ReadFileBytes(folder + "\\data\\noise.bin") == noise);
+  EXPECT_TRUE(ClickButton(finish, IDC_OK_BUTTON));
+  DWORD exitCode = 1;
+  EXPECT_TRUE(process->WaitForExit(&exitCode));
+  RemoveTree(folder);
+}
+
 // A package split for 1.44M disks, all volumes beside the setup file.
 class SplitPackageTest : public RoundtripFixture {
  protected:
@@ -307,7 +337,7 @@ TEST_F(SplitPackageTest, InstallsWithoutAskingForAVolume) {
   auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Split"));
   ASSERT_NE(process, nullptr);
   HWND finish = WaitForPageWithText(*process, IDC_FINISH_TEXT, TextsFor(1, "Split").finish, 60000);
-  MessageBoxSeen box;
+  SeenBox box;
   ASSERT_NE(finish, nullptr) << (WaitForBox(*process, &box, 100) ? box.text : "no finish page");
   const std::string folder = ProgramFilesFolder() + "\\CgSplit";
   EXPECT_TRUE(ReadFileBytes(folder + "\\big.bin") == big_);
@@ -358,8 +388,9 @@ std::string BuiltProgram(const std::string& relative) {
 // waits beside it for the restart (the system's pending renames), and the
 // user is asked to restart.
 TEST_F(RoundtripTest, AProgramInUseIsReplacedAtTheRestart) {
-  ASSERT_TRUE(CopyFileA(BuiltProgram("tests/e2e/wizard_driver/driver_test_dialog.exe").c_str(),
-                        Path("src\\app.exe").c_str(), FALSE));
+  ASSERT_TRUE(
+      CopyFileA(BuiltProgram("tests/win/support/wizard_driver/driver_test_dialog.exe").c_str(),
+                Path("src\\app.exe").c_str(), FALSE));
   MadePackage package;
   ASSERT_TRUE(Build({{"Title", "InUse"},
                      {"Language", "1"},
@@ -379,12 +410,12 @@ TEST_F(RoundtripTest, AProgramInUseIsReplacedAtTheRestart) {
 
   auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "InUse"));
   ASSERT_NE(process, nullptr);
-  MessageBoxSeen ask;
+  SeenBox ask;
   ASSERT_TRUE(WaitForBox(*process, &ask, 60000));
   EXPECT_EQ(ask.text, "To complete installation, system must be restarted.\n\nRestart system now?");
   ASSERT_TRUE(AnswerBox(ask.window, IDNO));
   ASSERT_TRUE(WaitForBoxClosed(ask.window));
-  MessageBoxSeen later;
+  SeenBox later;
   ASSERT_TRUE(WaitForBox(*process, &later));
   EXPECT_EQ(later.text, "Installation will be completed after system restarted.");
   ASSERT_TRUE(AnswerBox(later.window, IDOK));

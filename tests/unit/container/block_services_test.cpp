@@ -6,7 +6,7 @@
 
 #include "container/format.h"
 #include "platform/file_time.h"
-#include "tests/unit/container/package_fixture.h"
+#include "tests/support/package_fixture.h"
 
 namespace cg {
 namespace test {
@@ -17,7 +17,7 @@ const uint32_t kHead = kModuleSize + kPackageHeaderSize;
 void AddPiece(uint32_t bytes, void* context) { *static_cast<uint64_t*>(context) += bytes; }
 
 TEST(ExtractBlockToFile, WritesEveryBlockWithItsSize) {
-  std::string folder = ScratchFolder();
+  std::string folder = CaseFolder();
   std::string setup = Join(folder, "setup.exe");
   PackageSpec spec;
   spec.volumeSize = 90000;
@@ -45,7 +45,7 @@ TEST(ExtractBlockToFile, WritesEveryBlockWithItsSize) {
 }
 
 TEST(ExtractBlockToFile, FileGetsTheBlockTime) {
-  std::string folder = ScratchFolder();
+  std::string folder = CaseFolder();
   std::string setup = Join(folder, "setup.exe");
   PackageSpec spec;
   spec.blocks = {{"Src\\a.txt", Pattern(300, 1, false), 0x5A8C6123}};  // 2025-04-12 12:09:06
@@ -65,7 +65,7 @@ TEST(ExtractBlockToFile, FileGetsTheBlockTime) {
 }
 
 TEST(ExtractBlockToFile, ReplacesALongerFile) {
-  std::string folder = ScratchFolder();
+  std::string folder = CaseFolder();
   std::string setup = Join(folder, "setup.exe");
   std::string target = Join(folder, "target.txt");
   WriteWhole(target, Pattern(50000, 9, true));
@@ -125,7 +125,7 @@ TEST(ExtractBlockToFile, FaultsDeleteThePartialFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    std::string folder = ScratchFolder();
+    std::string folder = CaseFolder();
     std::string setup = Join(folder, "setup.exe");
     PackageSpec spec;
     spec.sink = StoredDeflateSink();
@@ -152,7 +152,7 @@ TEST(ExtractBlockToFile, FaultsDeleteThePartialFile) {
 }
 
 TEST(ExtractBlockToFile, TargetThatCannotBeCreated) {
-  std::string folder = ScratchFolder();
+  std::string folder = CaseFolder();
   std::string setup = Join(folder, "setup.exe");
   PackageSpec spec;
   spec.blocks = {{"CGII", Pattern(100, 1, false)}};
@@ -173,7 +173,7 @@ TEST(ExtractBlockToFile, TargetThatCannotBeCreated) {
 }
 
 TEST(LoadBlockToMemory, WholeBlocksAsBytesAndAsText) {
-  std::string setup = Join(ScratchFolder(), "setup.exe");
+  std::string setup = Join(CaseFolder(), "setup.exe");
   PackageSpec spec;
   spec.volumeSize = 70000;
   spec.blocks = {
@@ -201,7 +201,7 @@ TEST(LoadBlockToMemory, WholeBlocksAsBytesAndAsText) {
 }
 
 TEST(LoadBlockToMemory, ChecksumMismatchGivesNothing) {
-  std::string setup = Join(ScratchFolder(), "setup.exe");
+  std::string setup = Join(CaseFolder(), "setup.exe");
   PackageSpec spec;
   spec.blocks = {{"CGLI", Pattern(5000, 1, false)}};
   ASSERT_TRUE(WritePackage(setup, spec));

@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "container/format.h"
-#include "tests/unit/container/package_fixture.h"
+#include "tests/support/package_fixture.h"
 
 namespace cg {
 namespace test {
@@ -60,7 +60,7 @@ TEST(Cgpack, VerifyAcceptsEveryPackageTheWriterMakes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    std::string setup = Join(ScratchFolder(), "setup.exe");
+    std::string setup = Join(CaseFolder(), "setup.exe");
     PackageSpec spec;
     spec.sink = c.sink;
     spec.volumeSize = c.volumeSize;
@@ -69,11 +69,11 @@ TEST(Cgpack, VerifyAcceptsEveryPackageTheWriterMakes) {
     std::string reason;
     EXPECT_TRUE(VerifyPackage(setup, &reason)) << reason;
   }
-  std::string empty = Join(ScratchFolder(), "empty.exe");
+  std::string empty = Join(CaseFolder(), "empty.exe");
   ASSERT_TRUE(WritePackage(empty, PackageSpec()));
   std::string reason;
   EXPECT_TRUE(VerifyPackage(empty, &reason)) << reason;
-  std::string inf = Join(ScratchFolder(), "CGU1.inf");
+  std::string inf = Join(CaseFolder(), "CGU1.inf");
   WriteUninstallFile(inf, {{"CGUI", Pattern(900, 1, false)}, {"CGFL", Pattern(80, 2, true)}});
   EXPECT_TRUE(VerifyPackage(inf, &reason)) << reason;
 }
@@ -175,7 +175,7 @@ TEST(Cgpack, VerifyRejectsEachDamagedVariantWithOneLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    std::string setup = Join(ScratchFolder(), "setup.exe");
+    std::string setup = Join(CaseFolder(), "setup.exe");
     PackageSpec spec;
     spec.volumeSize = 150000;
     spec.blocks = MixedBlocks();
@@ -195,7 +195,7 @@ TEST(Cgpack, VerifyRejectsEachDamagedVariantWithOneLine) {
 }
 
 TEST(Cgpack, ListGivesOneLinePerBlock) {
-  std::string setup = Join(ScratchFolder(), "setup.exe");
+  std::string setup = Join(CaseFolder(), "setup.exe");
   PackageSpec spec;
   spec.volumeSize = 70000;
   spec.blocks = MixedBlocks();
@@ -222,7 +222,7 @@ TEST(Cgpack, ListGivesOneLinePerBlock) {
 }
 
 TEST(Cgpack, ListReadsAnUninstallInformationFile) {
-  std::string inf = Join(ScratchFolder(), "CGU7.inf");
+  std::string inf = Join(CaseFolder(), "CGU7.inf");
   WriteUninstallFile(inf, {{"CGUI", Pattern(900, 1, false)}, {"CGFL", Pattern(80, 2, true)}});
   PackageLayout layout;
   std::string reason;
@@ -253,7 +253,7 @@ std::vector<BlockSpec> ExtractableBlocks() {
 }
 
 TEST(Cgpack, ExtractMakesFilesAndFolders) {
-  std::string folder = ScratchFolder();
+  std::string folder = CaseFolder();
   std::string setup = Join(folder, "setup.exe");
   PackageSpec spec;
   spec.volumeSize = 80000;
@@ -291,7 +291,7 @@ TEST(Cgpack, ExtractRefusesNamesOutsideTheFolderAndDeviceNames) {
                          "Src\\com9.log"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
-    std::string folder = ScratchFolder();
+    std::string folder = CaseFolder();
     std::string setup = Join(folder, "setup.exe");
     PackageSpec spec;
     spec.blocks = {{"CGII", Pattern(10, 1, false)}, {name, Pattern(10, 2, false)}};
@@ -362,7 +362,7 @@ RunResult RunCgpack(const std::vector<std::string>& windowsArgs, const std::stri
 }
 
 TEST(CgpackProgram, ExitCodesAndOutput) {
-  std::string folder = ScratchFolder();
+  std::string folder = CaseFolder();
   std::string setup = Join(folder, "setup.exe");
   PackageSpec spec;
   spec.volumeSize = 70000;
@@ -396,6 +396,49 @@ TEST(CgpackProgram, ExitCodesAndOutput) {
 
   EXPECT_EQ(2, RunCgpack({"verify"}, folder).exitCode);
   EXPECT_EQ(2, RunCgpack({"unpack", setup}, folder).exitCode);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace cg
+
+namespace cg {
+namespace test {
+namespace {
+
+TEST(Cgpack, NamesWithControlCharactersAreShownEscaped) {
+  std::string setup = Join(CaseFolder(), "setup.exe");
+  PackageSpec spec;
+  spec.blocks = {{"CGII", Pattern(10, 1, false)},
+                 {"Src\\red\x1b[31mtext\x07.txt", Pattern(5, 2, false)}};
+  ASSERT_TRUE(WritePackage(setup, spec));
+  std::vector<BlockListing> blocks;
+  std::string reason;
+  ASSERT_TRUE(ListBlocks(setup, &blocks, &reason)) << reason;
+  ASSERT_EQ(blocks.size(), 2u);
+  std::string line = FormatListing(blocks[1]);
+  EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+  EXPECT_NE(line.find("Src\\red\\x1B[31mtext\\x07.txt"), std::string::npos) << line;
+}
+
+TEST(Cgpack, ExtractRefusesWhatVerifyRejectsAndWritesNothing) {
+  std::string folder = CaseFolder();
+  std::string setup = Join(folder, "setup.exe");
+  PackageSpec spec;
+  spec.blocks = {{"CGII", Pattern(10, 1, false)},
+                 {"Src\\first.txt", Pattern(3000, 2, false)},
+                 {"Src\\second.txt", Pattern(3000, 3, true)}};
+  ASSERT_TRUE(WritePackage(setup, spec));
+  // The last block's data damaged: the first files would extract whole.
+  Bytes bytes = ReadWhole(setup);
+  bytes[bytes.size() - 20] ^= 0x5A;
+  WriteWhole(setup, bytes);
+  std::string reason;
+  EXPECT_FALSE(VerifyPackage(setup, &reason));
+  std::string out = Join(folder, "out");
+  EXPECT_FALSE(ExtractPackage(setup, out, &reason));
+  EXPECT_NE(reason.find("nothing was extracted"), std::string::npos) << reason;
+  EXPECT_FALSE(Exists(out));
 }
 
 }  // namespace

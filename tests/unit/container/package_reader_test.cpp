@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "container/format.h"
-#include "tests/unit/container/package_fixture.h"
+#include "tests/support/package_fixture.h"
 
 namespace cg {
 namespace test {
@@ -73,7 +73,7 @@ void ExpectBlocks(const std::string& path, const std::vector<BlockSpec>& blocks,
 
 TEST_F(PackageReaderTest, SingleVolumeRoundTrip) {
   for (const DeflateSink* sink : {ZlibDeflateSink(), StoredDeflateSink()}) {
-    std::string setup = Join(ScratchFolder(), "setup.exe");
+    std::string setup = Join(CaseFolder(), "setup.exe");
     PackageSpec spec;
     spec.sink = sink;
     spec.blocks = MixedBlocks();
@@ -93,7 +93,7 @@ TEST_F(PackageReaderTest, RoundTripWithBoundariesAtEveryOffsetClass) {
     spec.sink = sink;
     spec.blocks = MixedBlocks();
     std::vector<BlockPlace> places;
-    ASSERT_TRUE(WritePackage(Join(ScratchFolder(), "plan.exe"), spec, &places));
+    ASSERT_TRUE(WritePackage(Join(CaseFolder(), "plan.exe"), spec, &places));
     for (size_t i = 0; i < places.size(); ++i) {
       uint64_t h = places[i].headerStart;
       uint64_t n = spec.blocks[i].name.size();
@@ -109,7 +109,7 @@ TEST_F(PackageReaderTest, RoundTripWithBoundariesAtEveryOffsetClass) {
       for (const Split& s : splits) {
         if (strcmp(s.label, "inside name") == 0 && n < 2) continue;
         SCOPED_TRACE(testing::Message() << spec.blocks[i].name << ": " << s.label);
-        std::string setup = Join(ScratchFolder(), "setup.exe");
+        std::string setup = Join(CaseFolder(), "setup.exe");
         spec.volumeSize = static_cast<uint32_t>(s.at);
         ASSERT_TRUE(WritePackage(setup, spec));
         ExpectBlocks(setup, spec.blocks, 7000);
@@ -127,7 +127,7 @@ TEST_F(PackageReaderTest, RoundTripWithBoundariesAtEveryOffsetClass) {
 }
 
 TEST_F(PackageReaderTest, SkippedBlocksAreNotInflatedAndLandOnTheNextHeader) {
-  std::string setup = Join(ScratchFolder(), "setup.exe");
+  std::string setup = Join(CaseFolder(), "setup.exe");
   PackageSpec spec;
   spec.volumeSize = 70000;
   spec.blocks = MixedBlocks();
@@ -155,7 +155,7 @@ TEST_F(PackageReaderTest, SkippedBlocksAreNotInflatedAndLandOnTheNextHeader) {
 }
 
 TEST_F(PackageReaderTest, SkippingABlockAcrossTwoBoundariesOpensOnlyTheVolumeOfTheNextHeader) {
-  std::string setup = Join(ScratchFolder(), "setup.exe");
+  std::string setup = Join(CaseFolder(), "setup.exe");
   PackageSpec spec;
   spec.sink = StoredDeflateSink();
   spec.volumeSize = 100000;
@@ -210,7 +210,7 @@ TEST_F(PackageReaderTest, BlockNamesCompareWithoutRegardToCase) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.stored << " / " << c.asked);
-    std::string setup = Join(ScratchFolder(), "setup.exe");
+    std::string setup = Join(CaseFolder(), "setup.exe");
     PackageSpec spec;
     spec.blocks = {{c.stored, Pattern(10, 1, true)}};
     ASSERT_TRUE(WritePackage(setup, spec));
@@ -269,7 +269,7 @@ TEST_F(PackageReaderTest, DamagedPackagesFail) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    std::string setup = Join(ScratchFolder(), "setup.exe");
+    std::string setup = Join(CaseFolder(), "setup.exe");
     PackageSpec spec;
     spec.volumeSize = 80000;
     spec.blocks = {{"CGII", Pattern(10000, 1, true)}, {"CGWB", Pattern(20000, 2, true)}};
@@ -300,7 +300,7 @@ TEST_F(PackageReaderTest, DamagedPackagesFail) {
 }
 
 TEST_F(PackageReaderTest, ACancelledPromptStopsTheRead) {
-  std::string setup = Join(ScratchFolder(), "setup.exe");
+  std::string setup = Join(CaseFolder(), "setup.exe");
   PackageSpec spec;
   spec.volumeSize = 70000;
   spec.blocks = {{"CGII", Pattern(20000, 1, true)}};
@@ -333,7 +333,7 @@ TEST_F(PackageReaderTest, SizesAndChecksumThatDisagreeWithTheData) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    std::string setup = Join(ScratchFolder(), "setup.exe");
+    std::string setup = Join(CaseFolder(), "setup.exe");
     PackageSpec spec;
     spec.blocks = {{"CGII", Pattern(30000, 1, false)}};
     ASSERT_TRUE(WritePackage(setup, spec));
@@ -367,7 +367,7 @@ TEST_F(PackageReaderTest, SizesAndChecksumThatDisagreeWithTheData) {
 TEST_F(PackageReaderTest, AStreamEndingShortOfItsSizeIsNeverComplete) {
   for (uint32_t size : {1000u, 16379u}) {
     SCOPED_TRACE(size);
-    std::string setup = Join(ScratchFolder(), "setup.exe");
+    std::string setup = Join(CaseFolder(), "setup.exe");
     PackageSpec spec;
     spec.sink = StoredDeflateSink();
     spec.pieceSize = size;
@@ -388,7 +388,7 @@ TEST_F(PackageReaderTest, AStreamEndingShortOfItsSizeIsNeverComplete) {
 }
 
 TEST_F(PackageReaderTest, NoBlockBeyondTheCount) {
-  std::string setup = Join(ScratchFolder(), "setup.exe");
+  std::string setup = Join(CaseFolder(), "setup.exe");
   PackageSpec spec;
   ASSERT_TRUE(WritePackage(setup, spec));
   PackageReader* r = OpenPackage(setup.c_str(), kModuleSize);
@@ -409,7 +409,7 @@ TEST_F(PackageReaderTest, FirstVolumeShorterThanItsHeaderSays) {
       {kSingleVolume, 0, true}, {kSingleVolume, 1, false}, {70000, 0, true}, {70000, 1, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.volumeSize << " cut " << c.cut);
-    std::string setup = Join(ScratchFolder(), "setup.exe");
+    std::string setup = Join(CaseFolder(), "setup.exe");
     PackageSpec spec;
     spec.volumeSize = c.volumeSize;
     spec.blocks = {{"CGII", Pattern(30000, 1, true)}};
@@ -425,7 +425,7 @@ TEST_F(PackageReaderTest, FirstVolumeShorterThanItsHeaderSays) {
 }
 
 TEST_F(PackageReaderTest, UninstallInformationHeadOf270Bytes) {
-  std::string path = Join(ScratchFolder(), "CGU1.inf");
+  std::string path = Join(CaseFolder(), "CGU1.inf");
   PackageSpec spec;
   spec.headSize = kUninstallHeadSize;
   spec.sink = StoredDeflateSink();

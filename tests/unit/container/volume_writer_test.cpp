@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "container/format.h"
-#include "tests/unit/container/package_fixture.h"
+#include "tests/support/package_fixture.h"
 
 namespace cg {
 namespace test {
@@ -32,7 +32,7 @@ BlockSpec Block(const std::string& name, Bytes data, uint32_t time = 0) {
 }
 
 TEST(VolumeWriter, SingleVolumeHeaderAndBlockBytes) {
-  std::string setup = Join(ScratchFolder(), "setup.exe");
+  std::string setup = Join(CaseFolder(), "setup.exe");
   PackageSpec spec;
   BlockSpec block = Block("CGII", Pattern(5000, 9, false), 0x5A8C6123);
   block.versionHigh = 0x00050001;
@@ -78,7 +78,7 @@ TEST(VolumeWriter, EmptyBlockOfEachSink) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    std::string setup = Join(ScratchFolder(), "setup.exe");
+    std::string setup = Join(CaseFolder(), "setup.exe");
     PackageSpec spec;
     spec.sink = c.sink;
     spec.blocks = {Block("Src\\empty\\", Bytes())};
@@ -101,7 +101,7 @@ TEST(VolumeWriter, StoredSinkStreamInflatesForEveryPieceSize) {
                {200000, 16384}, {200000, 100000}, {70000, 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.size << " in pieces of " << c.piece);
-    std::string setup = Join(ScratchFolder(), "setup.exe");
+    std::string setup = Join(CaseFolder(), "setup.exe");
     PackageSpec spec;
     spec.sink = StoredDeflateSink();
     spec.pieceSize = c.piece;
@@ -132,7 +132,7 @@ TEST(VolumeWriter, ThreeMillionBytesOnFloppyVolumes) {
     }
   }
   ASSERT_NE(0u, data);
-  std::string setup = Join(ScratchFolder(), "setup.exe");
+  std::string setup = Join(CaseFolder(), "setup.exe");
   PackageSpec spec;
   spec.sink = StoredDeflateSink();
   spec.volumeSize = kVolume144M;
@@ -156,7 +156,7 @@ TEST(VolumeWriter, DataEndingAtAVolumeBoundaryLeavesNoEmptyVolume) {
     // Choose the volume size so that the package fills the volumes exactly.
     uint64_t size = kHead + StoredBlockSize(name, 100000, 200000);  // two stored blocks
     ASSERT_EQ(0u, size % volumes);
-    std::string setup = Join(ScratchFolder(), "setup.exe");
+    std::string setup = Join(CaseFolder(), "setup.exe");
     PackageSpec spec;
     spec.sink = StoredDeflateSink();
     spec.pieceSize = 200000;
@@ -174,7 +174,7 @@ TEST(VolumeWriter, DataEndingAtAVolumeBoundaryLeavesNoEmptyVolume) {
 TEST(VolumeWriter, HeaderAtTheEndOfAFullVolumeStartsTheNextOne) {
   std::string first = "CGII";
   uint64_t firstEnd = kHead + StoredBlockSize(first, 3000, 16384);
-  std::string setup = Join(ScratchFolder(), "setup.exe");
+  std::string setup = Join(CaseFolder(), "setup.exe");
   PackageSpec spec;
   spec.sink = StoredDeflateSink();
   spec.volumeSize = static_cast<uint32_t>(firstEnd);
@@ -204,7 +204,7 @@ TEST(VolumeWriter, HeaderSplitAtEveryByteIsPatchedInBothVolumes) {
   second.versionLow = 0x00030004;
   for (uint32_t split = 1; split < kBlockHeaderFixedSize + name.size(); ++split) {
     SCOPED_TRACE(testing::Message() << "split after byte " << split);
-    std::string setup = Join(ScratchFolder(), "setup.exe");
+    std::string setup = Join(CaseFolder(), "setup.exe");
     PackageSpec spec;
     spec.sink = StoredDeflateSink();
     spec.volumeSize = static_cast<uint32_t>(secondStart + split);
@@ -230,7 +230,7 @@ TEST(VolumeWriter, HeaderSplitAtEveryByteIsPatchedInBothVolumes) {
 // more volumes: the header is patched in the first file, which keeps its
 // length, and the package header counts every byte.
 TEST(VolumeWriter, PatchReopensAnEarlierVolume) {
-  std::string setup = Join(ScratchFolder(), "setup.exe");
+  std::string setup = Join(CaseFolder(), "setup.exe");
   PackageSpec spec;
   spec.sink = StoredDeflateSink();
   spec.volumeSize = 100000;
@@ -256,7 +256,7 @@ TEST(VolumeWriter, PatchReopensAnEarlierVolume) {
 }
 
 TEST(VolumeWriter, ExistingVolumeFilesAreReplaced) {
-  std::string setup = Join(ScratchFolder(), "setup.exe");
+  std::string setup = Join(CaseFolder(), "setup.exe");
   WriteWhole(VolumeName(setup, 1), Pattern(300000, 1, true));
   PackageSpec spec;
   spec.sink = StoredDeflateSink();
@@ -273,7 +273,7 @@ TEST(VolumeWriter, TheTwoHundredFiftySixthVolumeIsRefused) {
   std::string name = "x";
   for (int extra : {0, 1}) {
     SCOPED_TRACE(extra ? "one byte too many" : "exactly 255 volumes");
-    std::string setup = Join(ScratchFolder(), "setup.exe");
+    std::string setup = Join(CaseFolder(), "setup.exe");
     WriteWhole(setup, Pattern(kModuleSize, 1, true));
     VolumeWriter* w = CreateVolumeWriter(setup.c_str(), kModuleSize, kVolume, StoredDeflateSink());
     ASSERT_NE(nullptr, w);
@@ -314,7 +314,7 @@ TEST(VolumeWriter, TheTwoHundredFiftySixthVolumeIsRefused) {
 }
 
 TEST(VolumeWriter, SizesThatWouldWrapAreRefused) {
-  std::string folder = ScratchFolder();
+  std::string folder = CaseFolder();
   std::string setup = Join(folder, "setup.inf");
   // The head size only enters the running total, so a large one drives the
   // total to the 32-bit limit without writing gigabytes.
@@ -355,7 +355,7 @@ TEST(VolumeWriter, CallsOutOfOrderFailAndLeaveTheHeaderZero) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    std::string setup = Join(ScratchFolder(), "setup.exe");
+    std::string setup = Join(CaseFolder(), "setup.exe");
     WriteWhole(setup, Pattern(kModuleSize, 1, true));
     VolumeWriter* w =
         CreateVolumeWriter(setup.c_str(), kModuleSize, kSingleVolume, ZlibDeflateSink());
@@ -371,7 +371,7 @@ TEST(VolumeWriter, CallsOutOfOrderFailAndLeaveTheHeaderZero) {
 }
 
 TEST(VolumeWriter, NameOf255BytesIsKept) {
-  std::string setup = Join(ScratchFolder(), "setup.exe");
+  std::string setup = Join(CaseFolder(), "setup.exe");
   PackageSpec spec;
   spec.blocks = {Block(std::string(255, 'n'), Pattern(10, 1, true))};
   ASSERT_TRUE(WritePackage(setup, spec));
@@ -381,7 +381,7 @@ TEST(VolumeWriter, NameOf255BytesIsKept) {
 }
 
 TEST(VolumeWriter, CreateFailures) {
-  std::string folder = ScratchFolder();
+  std::string folder = CaseFolder();
   std::string setup = Join(folder, "setup.exe");
   WriteWhole(setup, Pattern(kModuleSize, 1, true));
   EXPECT_EQ(nullptr, CreateVolumeWriter(Join(folder, "missing\\setup.exe").c_str(), kModuleSize,
@@ -393,7 +393,7 @@ TEST(VolumeWriter, CreateFailures) {
 }
 
 TEST(VolumeWriter, NextVolumeThatCannotBeCreatedFails) {
-  std::string setup = Join(ScratchFolder(), "setup.exe");
+  std::string setup = Join(CaseFolder(), "setup.exe");
   MakeFolder(VolumeName(setup, 1));  // a folder where the volume file should go
   WriteWhole(setup, Pattern(kModuleSize, 1, true));
   VolumeWriter* w = CreateVolumeWriter(setup.c_str(), kModuleSize, 70000, StoredDeflateSink());
@@ -412,7 +412,7 @@ TEST(VolumeWriter, NextVolumeThatCannotBeCreatedFails) {
 }
 
 TEST(VolumeWriter, TotalsFollowTheBlocks) {
-  std::string setup = Join(ScratchFolder(), "setup.exe");
+  std::string setup = Join(CaseFolder(), "setup.exe");
   WriteWhole(setup, Pattern(kModuleSize, 1, true));
   VolumeWriter* w = CreateVolumeWriter(setup.c_str(), kModuleSize, 80000, StoredDeflateSink());
   ASSERT_NE(nullptr, w);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/drive_type.h"
-#include "tests/unit/platform/fake_prefix.h"
+#include "tests/support/fake_prefix.h"
 
 namespace cg {
 namespace {

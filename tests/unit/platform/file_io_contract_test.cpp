@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/file_io.h"
-#include "tests/unit/platform/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace cg {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
-#include "tests/unit/platform/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace cg {
 namespace {

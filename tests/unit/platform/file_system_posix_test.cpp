@@ -10,8 +10,8 @@
 
 #include "platform/file_io.h"
 #include "platform/file_system.h"
-#include "tests/unit/platform/fake_prefix.h"
-#include "tests/unit/platform/scratch_folder.h"
+#include "tests/support/fake_prefix.h"
+#include "tests/support/scratch_folder.h"
 
 namespace cg {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/file_system.h"
 #include "platform/file_time.h"
 #include "platform/folder_list.h"
-#include "tests/unit/platform/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace cg {
 namespace {

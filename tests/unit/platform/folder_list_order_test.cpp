@@ -9,8 +9,8 @@
 
 #include "platform/folder_list.h"
 #include "platform/host_path.h"
-#include "tests/unit/platform/fake_prefix.h"
-#include "tests/unit/platform/scratch_folder.h"
+#include "tests/support/fake_prefix.h"
+#include "tests/support/scratch_folder.h"
 
 namespace cg {
 namespace {

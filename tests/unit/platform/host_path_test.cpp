@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/host_path.h"
-#include "tests/unit/platform/fake_prefix.h"
+#include "tests/support/fake_prefix.h"
 
 namespace cg {
 namespace {

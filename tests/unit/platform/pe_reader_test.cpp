@@ -10,7 +10,7 @@
 
 #include "platform/host_path.h"
 #include "platform/pe_reader.h"
-#include "tests/unit/platform/fake_prefix.h"
+#include "tests/support/fake_prefix.h"
 
 namespace cg {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/folder_list.h"
 #include "platform/path_rules.h"
 #include "platform/temp_files.h"
-#include "tests/unit/platform/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace cg {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/terminal_text.h"
-#include "tests/unit/platform/fake_prefix.h"
+#include "tests/support/fake_prefix.h"
 
 namespace cg {
 namespace {

@@ -12,7 +12,7 @@
 #include "settings/setting_lists.h"
 #include "settings/setting_values.h"
 #include "tests/unit/settings/case_name.h"
-#include "tests/unit/settings/store_fixture.h"
+#include "tests/support/store_fixture.h"
 
 namespace cg {
 namespace test {

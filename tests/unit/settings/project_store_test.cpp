@@ -8,7 +8,7 @@
 
 #include "settings/profile.h"
 #include "settings/store_layout.h"
-#include "tests/unit/settings/store_fixture.h"
+#include "tests/support/store_fixture.h"
 #include "tests/unit/settings/case_name.h"
 
 namespace cg {

@@ -9,7 +9,7 @@
 #include "container/format.h"
 #include "container/package_reader.h"
 #include "runtime/block_services.h"
-#include "tests/unit/container/package_fixture.h"
+#include "tests/support/package_fixture.h"
 
 namespace cg {
 namespace test {
@@ -51,7 +51,7 @@ TEST(WindowsDosTime, ReaderConversionMatchesTheSystem) {
 }
 
 TEST(WindowsExtract, FileGetsTheBlockTimeAsLocalTime) {
-  std::string folder = ScratchFolder();
+  std::string folder = CaseFolder();
   std::string setup = Join(folder, "setup.exe");
   PackageSpec spec;
   BlockSpec block;
@@ -78,7 +78,7 @@ TEST(WindowsExtract, FileGetsTheBlockTimeAsLocalTime) {
 }
 
 TEST(WindowsExtract, TargetHeldWithoutSharingIsReportedInUse) {
-  std::string folder = ScratchFolder();
+  std::string folder = CaseFolder();
   std::string setup = Join(folder, "setup.exe");
   PackageSpec spec;
   spec.blocks = {{"CGII", Pattern(100, 1, false)}};

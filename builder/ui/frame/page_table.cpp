@@ -1,0 +1,36 @@
+#include "builder/ui/frame/page_table.h"
+
+#include "builder/ui/frame/stored_keys_page.h"
+#include "builder/ui/pages/general_page.h"
+#include "builder/ui/resource_ids.h"
+
+namespace cg {
+namespace ui {
+
+namespace {
+
+// A page whose controls are still to come keeps its keys as stored.
+std::unique_ptr<SettingsPage> MakeStoredKeysPage(const PageEntry& entry, PageHost& host) {
+  return std::make_unique<StoredKeysPage>(entry.templateId, entry.page, host);
+}
+
+std::unique_ptr<SettingsPage> MakeGeneralPage(const PageEntry&, PageHost& host) {
+  return std::make_unique<GeneralPage>(host);
+}
+
+}  // namespace
+
+const PageEntry kPageTable[kSettingPageCount] = {
+    {kGeneralPage, "일반", IDD_GENERAL_PAGE, MakeGeneralPage},
+    {kWindowPage, " 창", IDD_WINDOW_PAGE, MakeStoredKeysPage},
+    {kInfoPage, "정보", IDD_INFO_PAGE, MakeStoredKeysPage},
+    {kShortcutsPage, "단축 아이콘", IDD_SHORTCUTS_PAGE, MakeStoredKeysPage},
+    {kOtherFilesPage, "기타 화일", IDD_OTHER_FILES_PAGE, MakeStoredKeysPage},
+    {kRegistryPage, "레지스트리", IDD_REGISTRY_PAGE, MakeStoredKeysPage},
+    {kIniPage, "INI 화일", IDD_INI_PAGE, MakeStoredKeysPage},
+    {kRunPage, "실행", IDD_RUN_PAGE, MakeStoredKeysPage},
+    {kUninstallPage, "제거", IDD_UNINSTALL_PAGE, MakeStoredKeysPage},
+};
+
+}  // namespace ui
+}  // namespace cg

@@ -1,0 +1,36 @@
+// Packages for whole-installation tests, made as an author makes them: a
+// project store written with the project's keys, then cgbuild.exe run on it.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cg::test {
+
+using ProjectKeys = std::vector<std::pair<std::string, std::string>>;
+
+struct MadePackage {
+  bool built = false;
+  std::string setupPath;  // the first volume
+  std::string output;     // what cgbuild printed, for failure messages
+};
+
+// Writes a store "CargoMkr.prj" into storeFolder with one project (keys
+// are code page 949 text, as the system's texts are) and runs cgbuild.exe
+// on it with every question answered yes. OutputFolder and OutputFilename
+// must be among the keys. options go before the store on cgbuild's
+// command line.
+MadePackage BuildPackage(const std::string& storeFolder, const ProjectKeys& keys,
+                         const std::string& options = "");
+
+// Runs cgpack.exe verify on a setup file or an uninstall information file;
+// its exit code (0 when every block reads back whole), output in *output.
+int VerifyWithCgpack(const std::string& path, const std::string& scratchFolder,
+                     std::string* output);
+
+// Writes bytes to path, replacing the file; false when it cannot.
+bool WriteFileBytes(const std::string& path, const std::string& bytes);
+std::string ReadFileBytes(const std::string& path);
+
+}  // namespace cg::test

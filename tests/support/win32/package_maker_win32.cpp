@@ -1,0 +1,102 @@
+#include "tests/support/win32/package_maker.h"
+
+#include <stdio.h>
+#include <windows.h>
+
+namespace cg::test {
+
+bool WriteFileBytes(const std::string& path, const std::string& bytes) {
+  FILE* file = fopen(path.c_str(), "wb");
+  if (!file) return false;
+  bool ok = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  return fclose(file) == 0 && ok;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  std::string bytes;
+  FILE* file = fopen(path.c_str(), "rb");
+  if (!file) return bytes;
+  char buffer[4096];
+  size_t count;
+  while ((count = fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
+  fclose(file);
+  return bytes;
+}
+
+namespace {
+
+std::string ValueOf(const ProjectKeys& keys, const std::string& name) {
+  for (const auto& key : keys)
+    if (key.first == name) return key.second;
+  return "";
+}
+
+// Runs commandLine with its output in a file; the exit code, or -1.
+int RunCaptured(const std::string& commandLine, const std::string& outputPath,
+                std::string* output) {
+  SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+  HANDLE out = CreateFileA(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (out == INVALID_HANDLE_VALUE) return -1;
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = out;
+  startup.hStdError = out;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  PROCESS_INFORMATION process = {};
+  std::string line = commandLine;
+  BOOL started = CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
+                                nullptr, nullptr, &startup, &process);
+  CloseHandle(out);
+  if (!started) return -1;
+  WaitForSingleObject(process.hProcess, 120000);
+  DWORD code = static_cast<DWORD>(-1);
+  GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  *output = ReadFileBytes(outputPath);
+  DeleteFileA(outputPath.c_str());
+  return static_cast<int>(code);
+}
+
+// A program of this build tree in Windows form (Z: is the host's root).
+std::string HostProgram(const char* hostPath) {
+  std::string path = "Z:" + std::string(hostPath);
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  return path;
+}
+
+}  // namespace
+
+MadePackage BuildPackage(const std::string& storeFolder, const ProjectKeys& keys,
+                         const std::string& options) {
+  MadePackage made;
+  std::string store = "[Project]\r\nActiveProject=Project1\r\nProject1=E2E\r\n[Project1]\r\n";
+  for (const auto& key : keys) store += key.first + "=" + key.second + "\r\n";
+  std::string storePath = storeFolder + "\\CargoMkr.prj";
+  if (!WriteFileBytes(storePath, store)) {
+    made.output = "cannot write " + storePath;
+    return made;
+  }
+  std::string command = "\"" + HostProgram(CG_CGBUILD_EXE) + "\" --yes --quiet " + options +
+                        " --builder-dir \"" + storeFolder + "\" \"" + storePath + "\"";
+  int code = RunCaptured(command, storeFolder + "\\cgbuild.out", &made.output);
+  made.setupPath = ValueOf(keys, "OutputFolder") + "\\" + ValueOf(keys, "OutputFilename");
+  made.built = code == 0 && GetFileAttributesA(made.setupPath.c_str()) != INVALID_FILE_ATTRIBUTES;
+  return made;
+}
+
+int VerifyWithCgpack(const std::string& path, const std::string& scratchFolder,
+                     std::string* output) {
+#ifdef CG_CGPACK_EXE
+  std::string command = "\"" + HostProgram(CG_CGPACK_EXE) + "\" verify \"" + path + "\"";
+  return RunCaptured(command, scratchFolder + "\\cgpack.out", output);
+#else
+  *output = "cgpack.exe is not part of this build";
+  return -1;
+#endif
+}
+
+}  // namespace cg::test

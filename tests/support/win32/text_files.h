@@ -1,0 +1,18 @@
+// Whole files read and written as byte strings, the files of a folder, and
+// the folder of the running test program.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cg::test {
+
+// Writes bytes into a new file (replacing one); true on success.
+bool WriteTextFile(const std::string& path, const std::string& bytes);
+// The whole file; empty when it cannot be read.
+std::string ReadTextFile(const std::string& path);
+// Names of the files (not folders) directly in folder.
+std::vector<std::string> FilesIn(const std::string& folder);
+std::string TestProgramFolder();
+
+}  // namespace cg::test

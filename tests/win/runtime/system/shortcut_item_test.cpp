@@ -1,0 +1,196 @@
+#include "runtime/system/shortcut_item.h"
+
+#include <stdio.h>
+#include <windows.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "runtime/system/shell_link.h"
+#include "tests/win/runtime/system/change_list.h"
+
+namespace cg {
+namespace {
+
+struct LoadedLink {
+  bool loaded;
+  std::string target, arguments, workingFolder, iconFile;
+  int iconIndex;
+};
+
+// Reads a saved shortcut back through the shell's own link object.
+LoadedLink LoadLink(const std::string& path) {
+  LoadedLink result = {false, "", "", "", "", -1};
+  IShellLinkA* link = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, NULL, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                              (void**)&link))) {
+    return result;
+  }
+  IPersistFile* file = nullptr;
+  WCHAR widePath[MAX_PATH];
+  MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, widePath, MAX_PATH);
+  if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, (void**)&file)) &&
+      SUCCEEDED(file->Load(widePath, STGM_READ))) {
+    char text[MAX_PATH];
+    result.loaded = true;
+    link->GetPath(text, MAX_PATH, NULL, SLGP_RAWPATH);
+    result.target = text;
+    link->GetArguments(text, MAX_PATH);
+    result.arguments = text;
+    link->GetWorkingDirectory(text, MAX_PATH);
+    result.workingFolder = text;
+    link->GetIconLocation(text, MAX_PATH, &result.iconIndex);
+    result.iconFile = text;
+  }
+  if (file) file->Release();
+  link->Release();
+  return result;
+}
+
+// The Programs menu of the folder words is a fresh folder below the temp
+// folder, and so is the install folder, which holds a real program.
+class ShortcutItemTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    CoInitialize(NULL);
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    root_ = std::string(temp) + "cg_shortcuts";
+    FolderDeleteTree(root_.c_str());
+    ASSERT_TRUE(CreateDirectoryA(root_.c_str(), NULL));
+    programs_ = root_ + "\\Programs";
+    install_ = root_ + "\\App";
+    ASSERT_TRUE(CreateDirectoryA(programs_.c_str(), NULL));
+    ASSERT_TRUE(CreateDirectoryA(install_.c_str(), NULL));
+    char windows[MAX_PATH];
+    GetWindowsDirectoryA(windows, sizeof windows);
+    ASSERT_TRUE(CopyFileA((std::string(windows) + "\\notepad.exe").c_str(),
+                          (install_ + "\\app.exe").c_str(), FALSE));
+    strcpy(values_.programMenu, programs_.c_str());
+    strcpy(values_.installDir, install_.c_str());
+  }
+  void TearDown() override {
+    FolderDeleteTree(root_.c_str());
+    CoUninitialize();
+  }
+
+  int Install(const std::string& record) {
+    ShortcutRecord item;
+    ParseShortcutRecord(record.c_str(), &item);
+    return InstallShortcutItem(item, values_, changes_.Log());
+  }
+
+  std::string root_, programs_, install_;
+  FolderValues values_ = {};
+  ChangeList changes_;
+};
+
+TEST_F(ShortcutItemTest, TheLinkHoldsTheExpandedFieldsAndItsFoldersAreNoted) {
+  ASSERT_EQ(1, Install(" App \\,{InstallDir}\\app.exe,{ProgramMenu}\\Group\\Sub\\,{InstallDir},"
+                       "{InstallDir}\\app.exe,-open {{}InstallDir{}}, {InstallDir}\\doc.txt"));
+  std::string link = programs_ + "\\Group\\Sub\\App.LNK";
+  LoadedLink loaded = LoadLink(link);
+  ASSERT_TRUE(loaded.loaded);
+  EXPECT_EQ(install_ + "\\app.exe", loaded.target);
+  EXPECT_EQ("-open {InstallDir}, " + install_ + "\\doc.txt", loaded.arguments);
+  EXPECT_EQ(install_, loaded.workingFolder);
+  EXPECT_EQ(install_ + "\\app.exe", loaded.iconFile);
+  EXPECT_EQ(0, loaded.iconIndex);
+  // The Programs menu itself is never noted: the uninstaller must not
+  // remove it.
+  std::vector<NotedChange> expected = {{UninstallList::kShellFolder, programs_ + "\\Group"},
+                                       {UninstallList::kShellFolder, programs_ + "\\Group\\Sub"},
+                                       {UninstallList::kShortcut, link}};
+  EXPECT_EQ(expected, changes_.Changes());
+}
+
+TEST_F(ShortcutItemTest, ABlankIconFileSetsNoIcon) {
+  ASSERT_EQ(1, Install("Plain,{InstallDir}\\app.exe,{ProgramMenu},,  ,"));
+  LoadedLink loaded = LoadLink(programs_ + "\\Plain.LNK");
+  ASSERT_TRUE(loaded.loaded);
+  EXPECT_EQ("", loaded.iconFile);
+  EXPECT_EQ("", loaded.arguments);
+  std::vector<NotedChange> expected = {{UninstallList::kShortcut, programs_ + "\\Plain.LNK"}};
+  EXPECT_EQ(expected, changes_.Changes());
+}
+
+TEST_F(ShortcutItemTest, AnExistingLinkIsReplaced) {
+  ASSERT_EQ(1, Install("App,{InstallDir}\\app.exe,{ProgramMenu},,,first"));
+  ASSERT_EQ(1, Install("App,{InstallDir}\\app.exe,{ProgramMenu},,,second"));
+  EXPECT_EQ("second", LoadLink(programs_ + "\\App.LNK").arguments);
+}
+
+TEST_F(ShortcutItemTest, LinksThatCannotBeMadeFailAndNoteNoShortcut) {
+  std::string aFile = install_ + "\\app.exe";
+  struct Case {
+    const char* what;
+    std::string record;
+  } cases[] = {
+      {"blank name", " \\ ,{InstallDir}\\app.exe,{ProgramMenu}\\Group,,,"},
+      {"location below a file", "App,{InstallDir}\\app.exe," + aFile + "\\Sub,,,"},
+      {"path too long", std::string(250, 'n') + ",{InstallDir}\\app.exe,{ProgramMenu},,,"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    changes_ = ChangeList();
+    EXPECT_EQ(0, Install(c.record));
+    for (const NotedChange& change : changes_.Changes()) {
+      EXPECT_NE(UninstallList::kShortcut, change.list) << change;
+    }
+  }
+  EXPECT_FALSE(FileExists((aFile + "\\Sub\\App.LNK").c_str()));
+}
+
+TEST_F(ShortcutItemTest, TheUninstallShortcutStartsTheCopyWithItsInformation) {
+  std::string copy = install_ + "\\app.exe";
+  std::string info = install_ + "\\CGU1A.inf";
+  ASSERT_EQ(1, InstallUninstallShortcut("{ProgramMenu}\\Group\\,Remove App", copy.c_str(),
+                                        info.c_str(), values_, changes_.Log()));
+  std::string link = programs_ + "\\Group\\Remove App.LNK";
+  LoadedLink loaded = LoadLink(link);
+  ASSERT_TRUE(loaded.loaded);
+  EXPECT_EQ(copy, loaded.target);
+  EXPECT_EQ("-U" + info, loaded.arguments);
+  EXPECT_EQ("", loaded.workingFolder);
+  EXPECT_EQ(copy, loaded.iconFile);
+  EXPECT_EQ(1, loaded.iconIndex);
+  std::vector<NotedChange> expected = {{UninstallList::kShellFolder, programs_ + "\\Group"},
+                                       {UninstallList::kShortcut, link}};
+  EXPECT_EQ(expected, changes_.Changes());
+}
+
+TEST_F(ShortcutItemTest, AnUninstallShortcutWithoutANameIsRefused) {
+  const char* texts[] = {"{ProgramMenu}\\Group", "{ProgramMenu}\\Group, "};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    changes_ = ChangeList();
+    EXPECT_EQ(0, InstallUninstallShortcut(text, "C:\\a.exe", "C:\\a.inf", values_, changes_.Log()));
+    for (const NotedChange& change : changes_.Changes()) {
+      EXPECT_NE(UninstallList::kShortcut, change.list) << change;
+    }
+  }
+}
+
+TEST(ShellLink, TheUninstallFormKeepsItsIconIndex) {
+  CoInitialize(NULL);
+  char temp[MAX_PATH];
+  GetTempPathA(sizeof temp, temp);
+  std::string link = std::string(temp) + "cg_uninstall_link.lnk";
+  std::string program = std::string(temp) + "Setuprun.exe";
+  ASSERT_EQ(1, CreateShellLink(link.c_str(), program.c_str(), "-UC:\\App\\CGU1.inf", "",
+                               program.c_str(), 1));
+  LoadedLink loaded = LoadLink(link);
+  EXPECT_EQ(program, loaded.target);
+  EXPECT_EQ("-UC:\\App\\CGU1.inf", loaded.arguments);
+  EXPECT_EQ(program, loaded.iconFile);
+  EXPECT_EQ(1, loaded.iconIndex);
+  EXPECT_TRUE(DeleteFileA(link.c_str()));
+  CoUninitialize();
+}
+
+}  // namespace
+}  // namespace cg
