@@ -6,7 +6,7 @@
 #include "settings/record_limits.h"
 #include "settings/schema.h"
 #include "settings/store_layout.h"
-#include "settings/text_compare.h"
+#include "platform/text_rules.h"
 
 namespace cg {
 

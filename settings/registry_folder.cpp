@@ -3,7 +3,7 @@
 
 #include <string.h>
 
-#include "settings/text_compare.h"
+#include "platform/text_rules.h"
 
 namespace cg {
 

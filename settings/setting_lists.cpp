@@ -2,7 +2,7 @@
 #include "settings/setting_lists.h"
 
 #include "settings/profile.h"
-#include "settings/text_compare.h"
+#include "platform/text_rules.h"
 
 namespace cg {
 

@@ -4,7 +4,7 @@
 #include "settings/profile.h"
 #include "settings/record_limits.h"
 #include "settings/schema.h"
-#include "settings/text_compare.h"
+#include "platform/text_rules.h"
 
 namespace cg {
 

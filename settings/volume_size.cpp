@@ -5,7 +5,7 @@
 
 #include "platform/path_rules.h"
 #include "settings/record_limits.h"
-#include "settings/text_compare.h"
+#include "platform/text_rules.h"
 
 namespace cg {
 

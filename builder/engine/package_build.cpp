@@ -3,7 +3,7 @@
 #include <stdio.h>
 
 #include "builder/engine/build_files.h"
-#include "builder/engine/build_paths.h"
+#include "platform/path_rules_std.h"
 #include "builder/engine/package_passes.h"
 #include "builder/engine/page_fields.h"
 #include "builder/engine/text_format.h"

@@ -7,7 +7,7 @@
 
 #include "builder/engine/block_pipeline.h"
 #include "builder/engine/build_files.h"
-#include "builder/engine/build_paths.h"
+#include "platform/path_rules_std.h"
 #include "builder/engine/package_output.h"
 #include "builder/engine/source_rules.h"
 #include "builder/engine/text_format.h"
@@ -83,8 +83,8 @@ bool Scan::Walk(const TreeFolder& folder, const std::string& relative) {
     return Refuse(
         Printf("'%s' 와 '%s' 는 대소문자만 다른 이름이므로, Windows에서는 한 폴더에 "
                "함께 있을 수 없습니다.",
-               build::JoinPath(folder.windowsPath, a.name).c_str(),
-               build::JoinPath(folder.windowsPath, b.name).c_str()));
+               JoinPath(folder.windowsPath, a.name).c_str(),
+               JoinPath(folder.windowsPath, b.name).c_str()));
   }
   for (const TreeEntry& entry : folder.entries) {
     if (host_.CancelRequested()) break;
@@ -96,7 +96,7 @@ bool Scan::Walk(const TreeFolder& folder, const std::string& relative) {
 }
 
 bool Scan::Entry(const TreeFolder& folder, const TreeEntry& entry, const std::string& relative) {
-  std::string path = build::JoinPath(folder.windowsPath, entry.name);
+  std::string path = JoinPath(folder.windowsPath, entry.name);
   const char* noun = Noun(entry);
   if (!entry.hasCodePageForm)
     return Refuse(Printf("'%s' %s의 이름에는 코드 페이지 949로 나타낼 수 없는 글자가 있습니다.",
@@ -131,8 +131,7 @@ bool Scan::Entry(const TreeFolder& folder, const TreeEntry& entry, const std::st
         for (size_t i = 0; i < ancestors_.size(); ++i) {
           if (ancestors_[i] != std::make_pair(sub.device, sub.index)) continue;
           std::string ancestor = folder.windowsPath;
-          for (size_t up = ancestors_.size() - 1; up > i; --up)
-            ancestor = build::FolderPart(ancestor);
+          for (size_t up = ancestors_.size() - 1; up > i; --up) ancestor = FolderPart(ancestor);
           return Refuse(
               Printf("'%s' 폴더는 자신을 담고 있는 '%s' 폴더와 같은 폴더입니다(폴더의 "
                      "고리).",
@@ -369,7 +368,7 @@ PassResult ScanSources(BuildHost& host, ProjectSource& project, BuildState* stat
       if (!scan.Named(path, &entry)) return refused();
       if (!scan.Add(path, entry.size)) return refused();
       state->otherFileItems.push_back({path, std::string(), false, entry});
-      if (!build::IsInsideFolder(path, state->sourceFolder)) {
+      if (!IsInsideFolder(path, state->sourceFolder)) {
         state->sourceBytes += entry.size;
         state->sourceCount += 1;
       }
@@ -452,7 +451,7 @@ PassResult CompressPackage(BuildHost& host, ProjectSource& project, BuildState* 
           Printf("'%s' 드라이브의 내용을 압축하는 중입니다...", source.substr(0, 2).c_str()));
     else
       show.ShowStatus(
-          Printf("'%s' 폴더의 내용을 압축하는 중입니다...", build::FileNamePart(source).c_str()));
+          Printf("'%s' 폴더의 내용을 압축하는 중입니다...", FileNamePart(source).c_str()));
     show.ShowCurrentItem("");
     for (const SourceItem& item : state->sourceItems) {
       if (cancelled()) break;

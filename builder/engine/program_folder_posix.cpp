@@ -1,7 +1,7 @@
 #include <unistd.h>
 
 #include "builder/engine/build_files.h"
-#include "builder/engine/build_paths.h"
+#include "platform/path_rules_std.h"
 #include "platform/host_path.h"
 
 namespace cg {

@@ -21,6 +21,7 @@
 #include "runtime/ui/page_notifications.h"
 #include "settings/install_info_keys.h"
 #include "settings/profile.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 
@@ -62,7 +63,7 @@ void FolderMade(const char* folder, void*) {
 // destination in use is replaced at the restart. 0 after the message.
 int WriteBlock(Worker* w, const char* destination) {
   InstallSession& s = Session();
-  char folder[kPathSize];
+  char folder[kTextSize];
   if (FolderPart(destination, folder, sizeof folder) && folder[0])
     CreateFolders(folder, FolderMade, 0);
   ExtractFault fault = kExtractNoFault;
@@ -114,7 +115,7 @@ int SourceFolderPass(Worker* w) {
       return 0;
     }
     // A path too long to hold whole would name another file.
-    char destination[kPathSize];
+    char destination[kTextSize];
     if (!JoinPath(s.folders.installDir, relative, destination, sizeof destination)) {
       Warn(kTextCantInstallFile, relative, MB_ICONSTOP);
       return 0;

@@ -11,6 +11,7 @@
 #include "runtime/texts/wizard_texts.h"
 #include "runtime/ui/current_page.h"
 #include "runtime/ui/message_box.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 
@@ -24,15 +25,15 @@ void SetText(HWND dialog, int id, const TextPair& text) {
 
 void SetDescription(HWND dialog, int id, const char* path, VersionPair version,
                     const LocalStamp& time, uint32_t size) {
-  char text[kPathSize];
+  char text[kTextSize];
   FormatFileDescription(FileNamePart(path), version, time, size, text, sizeof text);
   SetDlgItemTextA(dialog, id, text);
 }
 
 void FillDialog(HWND dialog, const ReplaceQuestion& q) {
   SetWindowTextA(dialog, WindowTitle());
-  char folder[kPathSize];
-  char text[2 * kPathSize];
+  char folder[kTextSize];
+  char text[2 * kTextSize];
   FolderPart(q.destination, folder, sizeof folder);
   wsprintfA(text, PickText(kTextFileExists, Language()), folder);
   SetDlgItemTextA(dialog, IDC_EXISTS_TEXT, text);

@@ -5,7 +5,8 @@
 
 #include "platform/path_rules.h"
 #include "platform/file_system.h"
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 

@@ -20,10 +20,6 @@ struct InstallTempFiles {
 
 const unsigned kExtractBufferSize = 16384;
 
-// TEMP, TMP, then the Windows folder; the first that is or can be made an
-// existing folder, without trailing backslashes. 0 or -1.
-int FindTempFolder(char* folder, unsigned size);
-
 // Names the five files, makes the working folder, opens the source file list
 // and allocates the extraction buffer. 0, or -1 with everything undone.
 int CreateInstallTempFiles(InstallTempFiles* files);

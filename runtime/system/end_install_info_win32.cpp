@@ -2,6 +2,7 @@
 
 #include "platform/file_io.h"
 #include "platform/path_rules.h"
+#include "platform/temp_files.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "runtime/system/install_info_text.h"
@@ -30,7 +31,7 @@ void CopyFlag(const char* section, const char* key) {
 // removed when it cannot be written whole.
 int WriteBitmapCopy(char* path) {
   InstallSession& session = Session();
-  if (!GetTempFileNameA(session.files.tempFolder, "_cg", 0, path)) return 0;
+  if (!TempFileName(session.files.tempFolder, "_cg", path, kTextSize)) return 0;
   FileHandle file = FileCreate(path);
   int ok = file != kNoFile && FileWrite(file, session.wizardBitmap, session.wizardBitmapSize) == 0;
   if (file != kNoFile) FileClose(file);

@@ -4,7 +4,8 @@
 #include <windows.h>
 
 #include "platform/path_rules.h"
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
+#include "settings/record_limits.h"
 #include "runtime/system/system_keys.h"
 
 namespace cg {

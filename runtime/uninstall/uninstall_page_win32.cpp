@@ -4,7 +4,8 @@
 #include <windows.h>
 
 #include "runtime/resources/resource_ids.h"
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
+#include "settings/record_limits.h"
 #include "runtime/rules/uninstall_records.h"
 #include "runtime/session/run_state.h"
 #include "runtime/texts/uninstall_texts.h"

@@ -6,7 +6,8 @@
 #pragma once
 
 #include "platform/file_io.h"
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
+#include "settings/record_limits.h"
 #include "runtime/rules/uninstall_records.h"
 #include "runtime/system/change_log.h"
 

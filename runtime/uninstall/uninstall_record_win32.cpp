@@ -2,7 +2,9 @@
 #include <windows.h>
 
 #include "platform/path_rules.h"
-#include "runtime/rules/bounded_copy.h"
+#include "platform/temp_files.h"
+#include "platform/text_rules.h"
+#include "settings/record_limits.h"
 #include "runtime/rules/decimal_text.h"
 #include "runtime/rules/source_file_list.h"
 #include "runtime/uninstall/uninstall_record.h"
@@ -46,8 +48,8 @@ void AddFromLog(UninstallList list, const char* entry, void* context) {
 int OpenUninstallRecord(UninstallRecord* record, const char* tempFolder) {
   ZeroMemory(record, sizeof *record);
   record->sourceList = kNoFile;
-  if (!GetTempFileNameA(tempFolder, "_cg", 0, record->recordPath)) return -1;
-  if (GetTempFileNameA(tempFolder, "_cg", 0, record->sourceListPath)) {
+  if (!TempFileName(tempFolder, "_cg", record->recordPath, sizeof record->recordPath)) return -1;
+  if (TempFileName(tempFolder, "_cg", record->sourceListPath, sizeof record->sourceListPath)) {
     record->sourceList = FileCreate(record->sourceListPath);
     if (record->sourceList != kNoFile) return 0;
     DeleteFileA(record->sourceListPath);

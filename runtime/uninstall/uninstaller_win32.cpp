@@ -7,6 +7,7 @@
 #include "container/package_reader.h"
 #include "platform/file_system.h"
 #include "platform/path_rules.h"
+#include "platform/temp_files.h"
 #include "runtime/block_services.h"
 #include "runtime/install/restart_replace.h"
 #include "runtime/rules/decimal_text.h"
@@ -81,12 +82,12 @@ const char* ReadBlocks(const char* path, void* buffer, uint8_t** bitmap, uint32_
 // uninstallation.
 const char* Prepare(const char* path, uint8_t** bitmap, uint32_t* bitmapSize) {
   char temp[kTextSize];
-  if (!GetWindowsDirectoryA(run.windowsFolder, kTextSize) || FindTempFolder(temp, sizeof temp) != 0)
+  if (!WindowsFolder(run.windowsFolder, kTextSize) || !TempFolder(temp, sizeof temp))
     return kTextCantInitializeUninstall;
   JoinPath(run.windowsFolder, kWininitFile, run.wininit, kTextSize);
   char* const names[] = {run.recordPath, run.sourceListPath, run.handledPath, run.sparePath};
   for (int i = 0; i < 4; ++i) {
-    if (!GetTempFileNameA(temp, "_cg", 0, names[i])) return kTextUninstallTruncated;
+    if (!TempFileName(temp, "_cg", names[i], kTextSize)) return kTextUninstallTruncated;
     DeleteFileA(names[i]);
   }
   void* buffer = HeapAlloc(GetProcessHeap(), 0, kExtractBufferSize);
