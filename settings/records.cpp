@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "platform/path_rules.h"
+#include "settings/folder_words.h"
+
 namespace cg {
 
 namespace {
@@ -114,6 +117,14 @@ std::string FormatRegistryRecord(const RegistryRecord& r) {
 std::string FormatIniRecord(const IniRecord& r) {
   return Join({FlagText(r.keepExisting), FlagText(r.keepAtUninstall), r.iniFile, r.section, r.key,
                r.value});
+}
+
+bool IsInstallRelativeFolder(const std::string& folder) {
+  return !IsAbsolutePath(folder.c_str()) && !StartsWithPathWord(folder.c_str());
+}
+
+bool IsInstallRelativeIniFile(const std::string& file) {
+  return IsInstallRelativeFolder(file) && !StartsWithFileWord(file.c_str());
 }
 
 }  // namespace cg

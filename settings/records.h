@@ -92,4 +92,11 @@ std::string FormatOtherFileRecord(const OtherFileRecord& record);
 std::string FormatRegistryRecord(const RegistryRecord& record);
 std::string FormatIniRecord(const IniRecord& record);
 
+// An other file's install folder that is neither absolute nor begins with a
+// path word lies below the install folder: the build puts {InstallDir} in
+// front of it, and the item dialog warns that it is relative.
+bool IsInstallRelativeFolder(const std::string& folder);
+// Likewise an INI file, unless it begins with the file word {WinIni}.
+bool IsInstallRelativeIniFile(const std::string& file);
+
 }  // namespace cg

@@ -14,6 +14,12 @@ namespace build {
 
 bool FileExists(const std::string& path) { return cg::FileExists(path.c_str()) != 0; }
 
+std::string ResolveInSourceFolder(const std::string& path, const std::string& sourceFolder) {
+  if (IsBlank(path) || IsAbsolutePath(path)) return path;
+  std::string candidate = JoinPath(sourceFolder, path);
+  return FileExists(candidate) ? candidate : path;
+}
+
 bool FolderExists(const std::string& path) { return cg::FolderExists(path.c_str()) != 0; }
 
 bool ListFolder(const std::string& folder, std::vector<FolderEntry>* entries) {

@@ -17,6 +17,10 @@ struct FolderEntry {
 };
 
 bool FileExists(const std::string& path);
+// A path typed relative to the source folder: the source folder (the General
+// page's field, rule N) joined with it when such a file exists there;
+// otherwise, and for blank and absolute paths, the path as typed.
+std::string ResolveInSourceFolder(const std::string& path, const std::string& sourceFolder);
 bool FolderExists(const std::string& path);
 // The entries of a folder without "." and "..": in the file system's order
 // on Windows, sorted like NTFS (upper-cased bytes) on posix so that builds

@@ -1,7 +1,7 @@
 // The texts of a build: message box captions, the messages of every check
-// of the validation, and the head, headings, lines, words and totals of the
-// build report. One table, so a text is found and changed in one place; "%s"
-// and "%d" stand where the code puts a value.
+// of the validation and of the passes, the progress status lines, and the
+// head, headings, lines, words and totals of the build report. One table, so a text is found and
+// changed in one place; "%s" and "%d" stand where the code puts a value.
 #pragma once
 
 namespace cg {
@@ -150,6 +150,79 @@ inline constexpr char kTextOfferOverwriteSetup[] =
     "'%s' 화일이 이미 있습니다.\n\n새로 만들어질 화일을 이 화일에 겹쳐쓰시겠습니까?";
 inline constexpr char kTextOutputNotRenewed[] =
     "'%s' 를 갱신할 수 없습니다.\n\n설치화일 만들기를 중단합니다.";
+
+// The scan and compression passes. A failure's message ends with
+// kTextBuildStops; "%s %s의" is a path and kWordFile or kWordFolder.
+inline constexpr char kTextBuildStops[] = "\n\n설치화일 만들기를 중단합니다.";
+inline constexpr char kWordFile[] = "화일";
+inline constexpr char kWordFolder[] = "폴더";
+inline constexpr char kTextNamesDifferInCase[] =
+    "'%s' 와 '%s' 는 대소문자만 다른 이름이므로, Windows에서는 한 폴더에 함께 있을 수 없습니다.";
+inline constexpr char kTextNameWithoutCodePageForm[] =
+    "'%s' %s의 이름에는 코드 페이지 949로 나타낼 수 없는 글자가 있습니다.";
+inline constexpr char kTextNameWithBadCharacter[] =
+    "'%s' %s의 이름에는 Windows에서 쓸 수 없는 글자가 있습니다.";
+inline constexpr char kTextNameEndsInDotOrBlank[] =
+    "'%s' %s의 이름은 점이나 빈칸으로 끝나므로 Windows에서 쓸 수 없습니다.";
+inline constexpr char kTextNameIsDevice[] =
+    "'%s' %s의 이름은 Windows의 장치 이름이므로 쓸 수 없습니다.";
+inline constexpr char kTextNeitherFileNorFolder[] =
+    "'%s' 는 화일이나 폴더가 아니므로(FIFO, 소켓 또는 장치) 설치화일에 넣을 수 없습니다.";
+inline constexpr char kTextBrokenLink[] =
+    "'%s' 링크가 가리키는 곳이 없거나 링크가 끝없이 이어집니다.";
+inline constexpr char kTextFolderUnreadable[] = "'%s' 폴더의 내용을 읽을 수 없습니다.";
+// The folder, then the folder above it that it is.
+inline constexpr char kTextFolderLoop[] =
+    "'%s' 폴더는 자신을 담고 있는 '%s' 폴더와 같은 폴더입니다(폴더의 고리).";
+// The path, then the longest path allowed.
+inline constexpr char kTextEmptyFolderPathTooLong[] =
+    "'%s' 폴더의 경로가 너무 깁니다. 소스 폴더 안의 빈 폴더의 경로는 %d 바이트를 넘을 수 "
+    "없습니다.";
+inline constexpr char kTextFilePathTooLong[] =
+    "'%s' 화일의 경로가 너무 깁니다. 소스 폴더 안의 경로는 %d 바이트를 넘을 수 없습니다.";
+inline constexpr char kTextFileUnreadable[] = "'%s' 화일을 읽을 수 없습니다.";
+inline constexpr char kTextFileTooLarge[] =
+    "'%s' 화일은 4GB 이상이므로 설치화일에 넣을 수 없습니다.";
+inline constexpr char kTextFilesTooLarge[] =
+    "설치할 화일의 크기가 모두 2GB 이상이므로 설치화일을 만들 수 없습니다.";
+inline constexpr char kTextFileNotFound[] = "'%s' 화일을 찾을 수 없습니다.";
+inline constexpr char kTextNotAFile[] =
+    "'%s' 는 화일이 아니므로(FIFO, 소켓 또는 장치) 설치화일에 넣을 수 없습니다.";
+inline constexpr char kTextFolderNotFile[] = "'%s' 는 화일이 아니고 폴더입니다.";
+inline constexpr char kTextOpenFailed[] = "'%s' 화일을 열수 없습니다.";
+inline constexpr char kTextReadFailed[] = "'%s' 화일을 읽는 중 오류가 발생했습니다.";
+inline constexpr char kTextFileChanged[] = "'%s' 화일이 설치화일을 만드는 동안 바뀌었습니다.";
+inline constexpr char kTextCompressFailed[] = "'%s' 화일을 압축하는 중 오류가 발생했습니다.";
+inline constexpr char kTextWriteFailed[] = "'%s' 화일을 쓰는 중 오류가 발생했습니다.";
+inline constexpr char kTextWizardBitmapCompressFailed[] =
+    "위자드 창 비트맵 화일을 압축하는 중 오류가 발생했습니다.";
+inline constexpr char kTextTooManyVolumes[] =
+    "설치화일의 볼륨이 255개를 넘습니다. 설치화일의 볼륨 크기를 더 크게 지정하세요.";
+// The bytes the first volume needs.
+inline constexpr char kTextVolumeTooSmall[] =
+    "설치화일의 볼륨 크기를 %lu 바이트 이상으로 지정하세요.";
+
+// Writing the package and putting it in place: the setup file's path.
+inline constexpr char kTextOutputBusy[] =
+    "'%s' 화일은 지금 다른 설치화일 만들기가 만들고 있습니다.";
+inline constexpr char kTextFileNotReplaced[] = "'%s' 화일을 갱신할 수 없습니다.";
+inline constexpr char kTextBuildFailed[] = "설치화일을 만드는 중 오류가 발생했습니다.";
+inline constexpr char kTextFinishFailed[] = "설치화일 만들기를 마무리하는 중 오류가 발생했습니다.";
+// The report's path.
+inline constexpr char kTextReportNotReplaced[] =
+    "'%s' 화일을 갱신할 수 없습니다.\n\nReport화일을 만들 수 없습니다.";
+
+// The progress dialog's status line; "%s" is the drive (A:) or the folder's
+// last name.
+inline constexpr char kStatusPreparing[] = "준비 중입니다...";
+inline constexpr char kStatusInstallInfo[] = "설치 정보화일을 압축하는 중입니다...";
+inline constexpr char kStatusWizardBitmap[] = "위자드 창 비트맵 화일을 압축하는 중입니다...";
+inline constexpr char kStatusInfoTexts[] = "정보화일을 압축하는 중입니다...";
+inline constexpr char kStatusSourceDrive[] = "'%s' 드라이브의 내용을 압축하는 중입니다...";
+inline constexpr char kStatusSourceFolder[] = "'%s' 폴더의 내용을 압축하는 중입니다...";
+inline constexpr char kStatusOtherFiles[] = "기타 화일을 압축하는 중입니다...";
+inline constexpr char kStatusFinishing[] = "설치화일 만들기를 마무리 합니다...";
+inline constexpr char kStatusBuilt[] = "설치화일 만들기를 완료했습니다.";
 
 // Default values offered.
 inline constexpr char kDefaultOutputFolderName[] = "Release";

@@ -5,8 +5,6 @@
 
 namespace cg {
 
-const char kTemporaryProjectName[] = "임시 프로젝트";
-
 namespace {
 
 bool IsDriveRoot(const std::string& path) {

@@ -7,9 +7,6 @@
 
 namespace cg {
 
-// The name of the one temporary project a store keeps.
-extern const char kTemporaryProjectName[];
-
 struct FolderProjectFields {
   std::string title;
   std::string sourceFolder;

@@ -3,7 +3,7 @@
 #include <stdio.h>
 
 #include "builder/engine/build_files.h"
-#include "platform/path_rules_std.h"
+#include "builder/engine/build_texts.h"
 #include "builder/engine/package_passes.h"
 #include "builder/engine/page_fields.h"
 #include "builder/engine/text_format.h"
@@ -12,14 +12,13 @@
 #include "container/format.h"
 #include "container/volume_writer.h"
 #include "platform/file_io.h"
+#include "platform/path_rules_std.h"
 
 namespace cg {
 
 namespace {
 
 using build::Printf;
-
-const char kStop[] = "\n\n설치화일 만들기를 중단합니다.";
 
 // Writes the runtime image as the first bytes of the (claimed, temporary)
 // setup file.
@@ -48,12 +47,11 @@ PackageOutput::Claim ClaimPackageOutput(BuildHost& host, const BuildState& state
   output->reset();
   if (claim == PackageOutput::Claim::kBusy)
     host.Message(MessageKind::kError,
-                 Printf("'%s' 화일은 지금 다른 설치화일 만들기가 만들고 있습니다.%s",
-                        state.outputPath.c_str(), kStop),
+                 Printf(kTextOutputBusy, state.outputPath.c_str()) + kTextBuildStops,
                  kBuildCaption);
   else
     host.Message(MessageKind::kError,
-                 Printf("'%s' 화일을 갱신할 수 없습니다.%s", state.outputPath.c_str(), kStop),
+                 Printf(kTextFileNotReplaced, state.outputPath.c_str()) + kTextBuildStops,
                  kBuildCaption);
   return claim;
 }
@@ -72,11 +70,11 @@ VolumeWriter* OpenPackageWriter(BuildHost& host, const BuildState& state,
   if (writer) return writer;
   if (!created)
     host.Message(MessageKind::kError,
-                 Printf("'%s' 화일을 갱신할 수 없습니다.%s", state.outputPath.c_str(), kStop),
+                 Printf(kTextFileNotReplaced, state.outputPath.c_str()) + kTextBuildStops,
                  kBuildCaption);
   else
-    host.Message(MessageKind::kError,
-                 std::string("설치화일을 만드는 중 오류가 발생했습니다.") + kStop, kBuildCaption);
+    host.Message(MessageKind::kError, std::string(kTextBuildFailed) + kTextBuildStops,
+                 kBuildCaption);
   return nullptr;
 }
 
@@ -85,8 +83,7 @@ PassResult FinishPackage(BuildHost& host, PackageOutput& output, VolumeWriter* w
   uint32_t volumeCount = WriterCurrentVolume(writer) + 1;
   if (FinishVolumeWriter(writer) != 0 && result == PassResult::kDone) {
     if (!host.CancelRequested())
-      host.Message(MessageKind::kError,
-                   std::string("설치화일 만들기를 마무리하는 중 오류가 발생했습니다.") + kStop,
+      host.Message(MessageKind::kError, std::string(kTextFinishFailed) + kTextBuildStops,
                    kBuildCaption);
     result = PassResult::kFailed;
   }
@@ -94,7 +91,7 @@ PassResult FinishPackage(BuildHost& host, PackageOutput& output, VolumeWriter* w
   std::string failed;
   if (!output.Commit(volumeCount, &failed)) {
     host.Message(MessageKind::kError,
-                 Printf("'%s' 화일을 갱신할 수 없습니다.%s", failed.c_str(), kStop), kBuildCaption);
+                 Printf(kTextFileNotReplaced, failed.c_str()) + kTextBuildStops, kBuildCaption);
     return PassResult::kFailed;
   }
   return PassResult::kDone;
@@ -107,9 +104,7 @@ bool PlaceReport(BuildHost& host, BuildState* state) {
   bool placed = state->report.Save(state->reportPath) && build::RemoveFile(reportName) &&
                 build::MoveFileTo(state->reportPath, reportName);
   if (!placed) {
-    host.Message(MessageKind::kWarning,
-                 Printf("'%s' 화일을 갱신할 수 없습니다.\n\nReport화일을 만들 수 없습니다.",
-                        reportName.c_str()),
+    host.Message(MessageKind::kWarning, Printf(kTextReportNotReplaced, reportName.c_str()),
                  kBuildCaption);
   }
   return placed;
@@ -154,7 +149,7 @@ BuildOutcome WritePackage(BuildHost& host, ProjectSource& project, BuildState* s
 
   bool reported = PlaceReport(host, state);
   DeleteTemporaryFiles(state);
-  host.ShowStatus("설치화일 만들기를 완료했습니다.");
+  host.ShowStatus(kStatusBuilt);
   host.ShowCurrentItem("");
   return reported ? BuildOutcome::kBuilt : BuildOutcome::kReportFailed;
 }

@@ -7,7 +7,7 @@
 
 #include "builder/engine/block_pipeline.h"
 #include "builder/engine/build_files.h"
-#include "platform/path_rules_std.h"
+#include "builder/engine/build_texts.h"
 #include "builder/engine/package_output.h"
 #include "builder/engine/source_rules.h"
 #include "builder/engine/text_format.h"
@@ -16,6 +16,7 @@
 #include "container/volume_writer.h"
 #include "platform/file_io.h"
 #include "platform/file_time.h"
+#include "platform/path_rules_std.h"
 #include "settings/install_info_keys.h"
 #include "settings/record_limits.h"
 #include "settings/records.h"
@@ -27,9 +28,9 @@ namespace {
 using build::Printf;
 using SourceItem = BuildState::SourceItem;
 
-const char kStop[] = "\n\n설치화일 만들기를 중단합니다.";
-// "Src\" before the path below the source folder, "\" after an empty folder.
-constexpr size_t kLongestSourcePath = kMaxBlockNameLength - 4;
+// The block name holds the source prefix before the path below the source
+// folder, and a backslash after an empty folder's.
+constexpr size_t kLongestSourcePath = kMaxBlockNameLength - (sizeof kBlockSourcePrefix - 1);
 
 // The other files of the project in record order, as the store holds them.
 std::vector<std::string> OtherFilePaths(ProjectSource& project) {
@@ -41,7 +42,7 @@ std::vector<std::string> OtherFilePaths(ProjectSource& project) {
 }
 
 const char* Noun(const TreeEntry& entry) {
-  return entry.kind == TreeEntryKind::kFolder ? "폴더" : "화일";
+  return entry.kind == TreeEntryKind::kFolder ? kWordFolder : kWordFile;
 }
 
 class Scan {
@@ -57,7 +58,7 @@ class Scan {
   // A file named in a setting (other files, wizard bitmap, texts).
   bool Named(const std::string& path, TreeEntry* entry);
   bool Refuse(const std::string& text) {
-    host_.Message(MessageKind::kError, text + kStop, kBuildCaption);
+    host_.Message(MessageKind::kError, text + kTextBuildStops, kBuildCaption);
     return false;
   }
 
@@ -80,11 +81,8 @@ bool Scan::Walk(const TreeFolder& folder, const std::string& relative) {
   if (!collisions.empty()) {
     const TreeEntry& a = folder.entries[collisions[0].first];
     const TreeEntry& b = folder.entries[collisions[0].second];
-    return Refuse(
-        Printf("'%s' 와 '%s' 는 대소문자만 다른 이름이므로, Windows에서는 한 폴더에 "
-               "함께 있을 수 없습니다.",
-               JoinPath(folder.windowsPath, a.name).c_str(),
-               JoinPath(folder.windowsPath, b.name).c_str()));
+    return Refuse(Printf(kTextNamesDifferInCase, JoinPath(folder.windowsPath, a.name).c_str(),
+                         JoinPath(folder.windowsPath, b.name).c_str()));
   }
   for (const TreeEntry& entry : folder.entries) {
     if (host_.CancelRequested()) break;
@@ -99,51 +97,38 @@ bool Scan::Entry(const TreeFolder& folder, const TreeEntry& entry, const std::st
   std::string path = JoinPath(folder.windowsPath, entry.name);
   const char* noun = Noun(entry);
   if (!entry.hasCodePageForm)
-    return Refuse(Printf("'%s' %s의 이름에는 코드 페이지 949로 나타낼 수 없는 글자가 있습니다.",
-                         path.c_str(), noun));
+    return Refuse(Printf(kTextNameWithoutCodePageForm, path.c_str(), noun));
   switch (WindowsNameFault(entry.name)) {
     case NameFault::kCharacter:
-      return Refuse(
-          Printf("'%s' %s의 이름에는 Windows에서 쓸 수 없는 글자가 있습니다.", path.c_str(), noun));
+      return Refuse(Printf(kTextNameWithBadCharacter, path.c_str(), noun));
     case NameFault::kTrailing:
-      return Refuse(Printf("'%s' %s의 이름은 점이나 빈칸으로 끝나므로 Windows에서 쓸 수 없습니다.",
-                           path.c_str(), noun));
+      return Refuse(Printf(kTextNameEndsInDotOrBlank, path.c_str(), noun));
     case NameFault::kDeviceName:
-      return Refuse(
-          Printf("'%s' %s의 이름은 Windows의 장치 이름이므로 쓸 수 없습니다.", path.c_str(), noun));
+      return Refuse(Printf(kTextNameIsDevice, path.c_str(), noun));
     case NameFault::kNone:
       break;
   }
   switch (entry.kind) {
     case TreeEntryKind::kSpecial:
-      return Refuse(
-          Printf("'%s' 는 화일이나 폴더가 아니므로(FIFO, 소켓 또는 장치) 설치화일에 넣을 "
-                 "수 없습니다.",
-                 path.c_str()));
+      return Refuse(Printf(kTextNeitherFileNorFolder, path.c_str()));
     case TreeEntryKind::kBroken:
-      return Refuse(
-          Printf("'%s' 링크가 가리키는 곳이 없거나 링크가 끝없이 이어집니다.", path.c_str()));
+      return Refuse(Printf(kTextBrokenLink, path.c_str()));
     case TreeEntryKind::kFolder: {
       TreeFolder sub;
       if (!entry.readable || !ListTreeSubfolder(folder, entry, &sub))
-        return Refuse(Printf("'%s' 폴더의 내용을 읽을 수 없습니다.", path.c_str()));
+        return Refuse(Printf(kTextFolderUnreadable, path.c_str()));
       if (sub.device != 0 || sub.index != 0) {
         for (size_t i = 0; i < ancestors_.size(); ++i) {
           if (ancestors_[i] != std::make_pair(sub.device, sub.index)) continue;
           std::string ancestor = folder.windowsPath;
           for (size_t up = ancestors_.size() - 1; up > i; --up) ancestor = FolderPart(ancestor);
-          return Refuse(
-              Printf("'%s' 폴더는 자신을 담고 있는 '%s' 폴더와 같은 폴더입니다(폴더의 "
-                     "고리).",
-                     path.c_str(), ancestor.c_str()));
+          return Refuse(Printf(kTextFolderLoop, path.c_str(), ancestor.c_str()));
         }
       }
       if (sub.entries.empty()) {
         if (relative.size() + 1 > kLongestSourcePath)
-          return Refuse(
-              Printf("'%s' 폴더의 경로가 너무 깁니다. 소스 폴더 안의 빈 폴더의 경로는 %d "
-                     "바이트를 넘을 수 없습니다.",
-                     path.c_str(), static_cast<int>(kLongestSourcePath - 1)));
+          return Refuse(Printf(kTextEmptyFolderPathTooLong, path.c_str(),
+                               static_cast<int>(kLongestSourcePath - 1)));
         state_.sourceItems.push_back({path, relative, true, entry});
         return true;
       }
@@ -152,12 +137,9 @@ bool Scan::Entry(const TreeFolder& folder, const TreeEntry& entry, const std::st
     case TreeEntryKind::kFile:
       break;
   }
-  if (!entry.readable) return Refuse(Printf("'%s' 화일을 읽을 수 없습니다.", path.c_str()));
+  if (!entry.readable) return Refuse(Printf(kTextFileUnreadable, path.c_str()));
   if (relative.size() > kLongestSourcePath)
-    return Refuse(
-        Printf("'%s' 화일의 경로가 너무 깁니다. 소스 폴더 안의 경로는 %d 바이트를 넘을 수 "
-               "없습니다.",
-               path.c_str(), static_cast<int>(kLongestSourcePath)));
+    return Refuse(Printf(kTextFilePathTooLong, path.c_str(), static_cast<int>(kLongestSourcePath)));
   if (!Add(path, entry.size)) return false;
   state_.sourceItems.push_back({path, relative, false, entry});
   state_.sourceBytes += entry.size;
@@ -167,14 +149,14 @@ bool Scan::Entry(const TreeFolder& folder, const TreeEntry& entry, const std::st
 
 bool Scan::Add(const std::string& path, uint64_t size) {
   if (size > kLargestFile) {
-    Refuse(Printf("'%s' 화일은 4GB 이상이므로 설치화일에 넣을 수 없습니다.", path.c_str()));
+    Refuse(Printf(kTextFileTooLarge, path.c_str()));
     tooLarge = true;
     return false;
   }
   state_.workTotal += size;
   state_.spaceNeeded += size;
   if (state_.spaceNeeded > kLargestTotal || state_.workTotal > kLargestTotal) {
-    Refuse("설치할 화일의 크기가 모두 2GB 이상이므로 설치화일을 만들 수 없습니다.");
+    Refuse(kTextFilesTooLarge);
     tooLarge = true;
     return false;
   }
@@ -183,14 +165,11 @@ bool Scan::Add(const std::string& path, uint64_t size) {
 
 bool Scan::Named(const std::string& path, TreeEntry* entry) {
   if (!FindTreeEntry(path, entry) || entry->kind == TreeEntryKind::kBroken)
-    return Refuse(Printf("'%s' 화일을 찾을 수 없습니다.", path.c_str()));
-  if (entry->kind == TreeEntryKind::kSpecial)
-    return Refuse(
-        Printf("'%s' 는 화일이 아니므로(FIFO, 소켓 또는 장치) 설치화일에 넣을 수 없습니다.",
-               path.c_str()));
+    return Refuse(Printf(kTextFileNotFound, path.c_str()));
+  if (entry->kind == TreeEntryKind::kSpecial) return Refuse(Printf(kTextNotAFile, path.c_str()));
   if (entry->kind == TreeEntryKind::kFolder)
-    return Refuse(Printf("'%s' 는 화일이 아니고 폴더입니다.", path.c_str()));
-  if (!entry->readable) return Refuse(Printf("'%s' 화일을 읽을 수 없습니다.", path.c_str()));
+    return Refuse(Printf(kTextFolderNotFile, path.c_str()));
+  if (!entry->readable) return Refuse(Printf(kTextFileUnreadable, path.c_str()));
   return true;
 }
 
@@ -214,7 +193,7 @@ class Compression {
  private:
   bool Cancelled() { return host_.CancelRequested(); }
   bool Error(const std::string& text) {
-    if (!Cancelled()) host_.Message(MessageKind::kError, text + kStop, kBuildCaption);
+    if (!Cancelled()) host_.Message(MessageKind::kError, text + kTextBuildStops, kBuildCaption);
     return false;
   }
   // The pipeline's fault in words; always false.
@@ -230,18 +209,17 @@ class Compression {
 bool Compression::Report() {
   const std::string& source = pipeline_.FaultSource();
   if (pipeline_.Fault() == PipelineFault::kCompress)
-    return Error(Printf("'%s' 화일을 압축하는 중 오류가 발생했습니다.", source.c_str()));
+    return Error(Printf(kTextCompressFailed, source.c_str()));
   switch (WriterLastFault(writer_)) {
     case kWriterTooManyVolumes:
-      return Error(
-          "설치화일의 볼륨이 255개를 넘습니다. 설치화일의 볼륨 크기를 더 크게 지정하세요.");
+      return Error(kTextTooManyVolumes);
     case kWriterFileFault:
       // The output failed (a full disk, most often): its final name, which
       // is the one the author knows.
-      return Error(Printf("'%s' 화일을 쓰는 중 오류가 발생했습니다.",
+      return Error(Printf(kTextWriteFailed,
                           VolumeFilePath(state_.outputPath, WriterFaultVolume(writer_)).c_str()));
     default:
-      return Error(Printf("'%s' 화일을 압축하는 중 오류가 발생했습니다.", source.c_str()));
+      return Error(Printf(kTextCompressFailed, source.c_str()));
   }
 }
 
@@ -249,16 +227,15 @@ bool Compression::Report() {
 // scan counted it.
 bool Compression::Read(FileHandle file, uint8_t* into, uint32_t count, const std::string& path) {
   int32_t got = FileRead(file, into, count);
-  if (got < 0) return Error(Printf("'%s' 화일을 읽는 중 오류가 발생했습니다.", path.c_str()));
-  if (static_cast<uint32_t>(got) != count)
-    return Error(Printf("'%s' 화일이 설치화일을 만드는 동안 바뀌었습니다.", path.c_str()));
+  if (got < 0) return Error(Printf(kTextReadFailed, path.c_str()));
+  if (static_cast<uint32_t>(got) != count) return Error(Printf(kTextFileChanged, path.c_str()));
   return true;
 }
 
 bool Compression::File(const TreeEntry& entry, const std::string& path, const std::string& name,
                        uint32_t dosTime) {
   FileHandle file = OpenTreeFile(entry);
-  if (file == kNoFile) return Error(Printf("'%s' 화일을 열수 없습니다.", path.c_str()));
+  if (file == kNoFile) return Error(Printf(kTextOpenFailed, path.c_str()));
   // The scan's size is what the package and SpaceNeeded promise; a file
   // that grows or shrinks meanwhile is refused rather than cut or padded.
   uint64_t size = entry.size;
@@ -280,9 +257,8 @@ bool Compression::File(const TreeEntry& entry, const std::string& path, const st
       uint8_t probe;
       int32_t more = FileRead(file, &probe, 1);
       if (more != 0) {
-        ok = more < 0
-                 ? Error(Printf("'%s' 화일을 읽는 중 오류가 발생했습니다.", path.c_str()))
-                 : Error(Printf("'%s' 화일이 설치화일을 만드는 동안 바뀌었습니다.", path.c_str()));
+        ok = more < 0 ? Error(Printf(kTextReadFailed, path.c_str()))
+                      : Error(Printf(kTextFileChanged, path.c_str()));
         break;
       }
     }
@@ -313,8 +289,7 @@ bool Compression::Memory(const std::vector<uint8_t>& bytes, const std::string& n
   BlockHead head;
   head.name = name;
   if (pipeline_.AddWhole(head, bytes, name) && pipeline_.Flush()) return true;
-  if (pipeline_.Fault() == PipelineFault::kCompress)
-    return Error("위자드 창 비트맵 화일을 압축하는 중 오류가 발생했습니다.");
+  if (pipeline_.Fault() == PipelineFault::kCompress) return Error(kTextWizardBitmapCompressFailed);
   return Report();
 }
 
@@ -338,7 +313,7 @@ PassResult ScanSources(BuildHost& host, ProjectSource& project, BuildState* stat
   state->sourceCount = 0;
   state->sourceItems.clear();
   state->otherFileItems.clear();
-  host.ShowStatus("준비 중입니다...");
+  host.ShowStatus(kStatusPreparing);
   Scan scan(host, *state);
   auto refused = [&scan] { return scan.tooLarge ? PassResult::kTooLarge : PassResult::kRefused; };
 
@@ -358,7 +333,7 @@ PassResult ScanSources(BuildHost& host, ProjectSource& project, BuildState* stat
 
   TreeFolder source;
   if (!ListTreeFolder(state->sourceFolder, &source)) {
-    scan.Refuse(Printf("'%s' 폴더의 내용을 읽을 수 없습니다.", state->sourceFolder.c_str()));
+    scan.Refuse(Printf(kTextFolderUnreadable, state->sourceFolder.c_str()));
     return PassResult::kRefused;
   }
   if (!scan.Walk(source, std::string())) return refused();
@@ -394,13 +369,13 @@ PassResult CompressPackage(BuildHost& host, ProjectSource& project, BuildState* 
   TreeEntry entry;
 
   if (!cancelled()) {
-    show.ShowStatus("설치 정보화일을 압축하는 중입니다...");
+    show.ShowStatus(kStatusInstallInfo);
     show.ShowCurrentItem("");
     // The install information file is new for every build: its block
     // carries the build's time, fixed by SOURCE_DATE_EPOCH when that is set.
     if (!FindTreeEntry(state->installInfoPath, &entry)) {
       host.Message(MessageKind::kError,
-                   Printf("'%s' 화일을 열수 없습니다.%s", state->installInfoPath.c_str(), kStop),
+                   Printf(kTextOpenFailed, state->installInfoPath.c_str()) + kTextBuildStops,
                    kBuildCaption);
       return PassResult::kFailed;
     }
@@ -410,9 +385,9 @@ PassResult CompressPackage(BuildHost& host, ProjectSource& project, BuildState* 
       return PassResult::kFailed;
   }
   if (!cancelled()) {
-    show.ShowStatus("위자드 창 비트맵 화일을 압축하는 중입니다...");
+    show.ShowStatus(kStatusWizardBitmap);
     if (state->wizardBitmapPath.empty()) {
-      show.ShowCurrentItem("Cargomaker 기본 위자드 창 비트맵");
+      show.ShowCurrentItem(kWordDefaultWizardBitmap);
       if (!compression.Memory(wizardBitmap, kBlockWizardBitmap)) return PassResult::kFailed;
     } else {
       show.ShowCurrentItem(state->wizardBitmapPath);
@@ -427,7 +402,7 @@ PassResult CompressPackage(BuildHost& host, ProjectSource& project, BuildState* 
       {&state->preInfoFilePath, kBlockPreInstallText}};
   for (const auto& text : texts) {
     if (cancelled() || text.first->empty()) continue;
-    show.ShowStatus("정보화일을 압축하는 중입니다...");
+    show.ShowStatus(kStatusInfoTexts);
     show.ShowCurrentItem(*text.first);
     if (!FindTreeEntry(*text.first, &entry) ||
         !compression.File(entry, *text.first, text.second, DosTime(entry.lastWriteTime)))
@@ -437,21 +412,20 @@ PassResult CompressPackage(BuildHost& host, ProjectSource& project, BuildState* 
   // Setup needs everything so far before it can ask for a second disk.
   if (!compression.Flush()) return PassResult::kFailed;
   if (!cancelled() && state->volumeSize < WriterRunningTotal(writer)) {
-    host.Message(MessageKind::kWarning,
-                 Printf("설치화일의 볼륨 크기를 %lu 바이트 이상으로 지정하세요.%s",
-                        static_cast<unsigned long>(WriterRunningTotal(writer)), kStop),
-                 kBuildCaption);
+    host.Message(
+        MessageKind::kWarning,
+        Printf(kTextVolumeTooSmall, static_cast<unsigned long>(WriterRunningTotal(writer))) +
+            kTextBuildStops,
+        kBuildCaption);
     return PassResult::kVolumeTooSmall;
   }
 
   if (!cancelled()) {
     const std::string& source = state->sourceFolder;
     if (source.size() == 3 && source[1] == ':')
-      show.ShowStatus(
-          Printf("'%s' 드라이브의 내용을 압축하는 중입니다...", source.substr(0, 2).c_str()));
+      show.ShowStatus(Printf(kStatusSourceDrive, source.substr(0, 2).c_str()));
     else
-      show.ShowStatus(
-          Printf("'%s' 폴더의 내용을 압축하는 중입니다...", FileNamePart(source).c_str()));
+      show.ShowStatus(Printf(kStatusSourceFolder, FileNamePart(source).c_str()));
     show.ShowCurrentItem("");
     for (const SourceItem& item : state->sourceItems) {
       if (cancelled()) break;
@@ -467,7 +441,7 @@ PassResult CompressPackage(BuildHost& host, ProjectSource& project, BuildState* 
   }
 
   if (state->otherFiles && !cancelled()) {
-    show.ShowStatus("기타 화일을 압축하는 중입니다...");
+    show.ShowStatus(kStatusOtherFiles);
     show.ShowCurrentItem("");
     for (size_t i = 0; i < state->otherFileItems.size() && !cancelled(); ++i) {
       const SourceItem& item = state->otherFileItems[i];
@@ -483,7 +457,7 @@ PassResult CompressPackage(BuildHost& host, ProjectSource& project, BuildState* 
   state->report.WriteTotals(state->sourceCount, state->sourceBytes, WriterCurrentVolume(writer) + 1,
                             WriterRunningTotal(writer), WriterVolumeSize(writer),
                             WriterVolumePosition(writer));
-  host.ShowStatus("설치화일 만들기를 마무리 합니다...");
+  host.ShowStatus(kStatusFinishing);
   host.ShowCurrentItem("");
   return PassResult::kDone;
 }

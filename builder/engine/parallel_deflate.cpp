@@ -5,8 +5,6 @@
 
 namespace cg {
 
-namespace {
-
 // A raw deflate stream of the builder's parameters, reused piece after
 // piece (a reset stream compresses as a new one).
 class PieceStream {
@@ -55,7 +53,13 @@ bool PieceStream::Compress(DeflatePiece* piece) {
   return true;
 }
 
-thread_local std::unique_ptr<PieceStream> tStream;
+namespace {
+
+// Compresses one piece; ok says whether it worked.
+void CompressPiece(PieceStream& stream, DeflatePiece* piece) {
+  piece->ok = stream.Compress(piece);
+  if (!piece->ok) piece->output.clear();
+}
 
 }  // namespace
 
@@ -64,13 +68,6 @@ int DefaultThreadCount() {
   if (cores < 1) cores = 1;
   if (cores > static_cast<unsigned>(kMaxThreads)) cores = kMaxThreads;
   return static_cast<int>(cores);
-}
-
-bool CompressPiece(DeflatePiece* piece) {
-  if (!tStream) tStream.reset(new PieceStream);
-  piece->ok = tStream->Compress(piece);
-  if (!piece->ok) piece->output.clear();
-  return piece->ok;
 }
 
 DeflatePool::DeflatePool(int threads) {
@@ -111,7 +108,8 @@ void DeflatePool::Submit(std::vector<std::shared_ptr<DeflatePiece>> batch) {
 void DeflatePool::Wait(DeflatePiece& piece) {
   if (workers_.empty()) {
     if (!piece.done) {
-      CompressPiece(&piece);
+      if (!callerStream_) callerStream_.reset(new PieceStream);
+      CompressPiece(*callerStream_, &piece);
       piece.done = true;
     }
     return;
@@ -121,6 +119,9 @@ void DeflatePool::Wait(DeflatePiece& piece) {
 }
 
 void DeflatePool::Work() {
+  // Each thread's own stream, on its own stack: no thread-local object whose
+  // end would depend on the runtime's order of tearing a thread down.
+  PieceStream stream;
   for (;;) {
     std::vector<std::shared_ptr<DeflatePiece>> batch;
     {
@@ -130,7 +131,7 @@ void DeflatePool::Work() {
       batch = std::move(queue_.front());
       queue_.pop_front();
     }
-    for (const auto& piece : batch) CompressPiece(piece.get());
+    for (const auto& piece : batch) CompressPiece(stream, piece.get());
     {
       std::lock_guard<std::mutex> lock(mutex_);
       for (const auto& piece : batch) piece->done = true;

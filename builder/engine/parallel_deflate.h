@@ -35,6 +35,8 @@ int DefaultThreadCount();
 // The most a build uses, however many are asked for.
 constexpr int kMaxThreads = 64;
 
+class PieceStream;
+
 struct DeflatePiece {
   // The dictionary (the input's first dictionarySize bytes) and then the
   // piece itself.
@@ -80,9 +82,8 @@ class DeflatePool {
   std::deque<std::vector<std::shared_ptr<DeflatePiece>>> queue_;
   std::vector<std::thread> workers_;
   bool stopping_ = false;
+  // The caller's own stream, when no thread could be started.
+  std::unique_ptr<PieceStream> callerStream_;
 };
-
-// One piece with a stream of the caller's; also what the workers run.
-bool CompressPiece(DeflatePiece* piece);
 
 }  // namespace cg

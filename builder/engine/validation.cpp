@@ -116,9 +116,7 @@ bool Validator::Offer(const std::string& text, int page, int control, const std:
 std::string Validator::TitleFromInfo() { return info_.Read(kSectionGeneral, kInfoTitle); }
 
 std::string Validator::Resolve(const std::string& path) {
-  if (IsBlank(path) || IsAbsolutePath(path)) return path;
-  std::string candidate = JoinPath(sourceField_, path);
-  return FileExists(candidate) ? candidate : path;
+  return build::ResolveInSourceFolder(path, sourceField_);
 }
 
 bool Validator::InstallTimePath(const std::string& path, std::string* installPath) {

@@ -1,10 +1,10 @@
 // The checks of the four list pages: shortcuts, other files, registry and
 // INI entries, each record reported under its project number.
 #include "builder/engine/build_files.h"
-#include "platform/path_rules_std.h"
 #include "builder/engine/page_fields.h"
 #include "builder/engine/text_format.h"
 #include "builder/engine/validator.h"
+#include "platform/path_rules_std.h"
 #include "settings/builder_words.h"
 #include "settings/folder_words.h"
 #include "settings/install_info_keys.h"
@@ -96,8 +96,7 @@ bool Validator::CheckOtherFiles(const BuildSetting& setting, int page) {
     if (record.registerServer && !build::ExportsName(record.file, "DllRegisterServer"))
       return StopAtEntry(kTextOtherFileNoServerExport, page, list, n);
     std::string folder = record.installFolder;
-    if (!IsAbsolutePath(folder) && !StartsWithPathWord(folder.c_str()))
-      folder = JoinPath(kWordInstallDir, folder);
+    if (IsInstallRelativeFolder(folder)) folder = JoinPath(kWordInstallDir, folder);
     report_.Format(kLabelOtherFileRecord, n, record.file.c_str(), folder.c_str(),
                    kWordsOverwrite[CodeIn(record.overwriteCode, 3)],
                    kWordsUninstall[CodeIn(record.uninstallCode, 2)],
@@ -137,9 +136,7 @@ void Validator::WriteIni() {
   for (int n = 1; Record(Printf(kKeyIniRecord, n), kProjectIniRecordSize, &text); ++n) {
     IniRecord record = ParseIniRecord(text);
     std::string file = TrimBlanks(record.iniFile);
-    if (!IsAbsolutePath(file) && !StartsWithPathWord(file.c_str()) &&
-        !StartsWithFileWord(file.c_str()))
-      file = JoinPath(kWordInstallDir, file);
+    if (IsInstallRelativeIniFile(file)) file = JoinPath(kWordInstallDir, file);
     report_.Format(kLabelIniRecord, n, file.c_str(), record.section.c_str(), record.key.c_str(),
                    record.value.c_str(), record.keepExisting ? kWordKeepExisting : "",
                    record.keepAtUninstall ? kWordKeepIniAtUninstall : "");

@@ -180,7 +180,17 @@ void ProgressDialog::Finish(BuildOutcome outcome) {
   CloseHandle(thread_);
   thread_ = nullptr;
   host_.AttachProgress(nullptr);
-  if (outcome != BuildOutcome::kBuilt) {
+  // A package whose report could not be written is in place all the same
+  // (the warning has been shown) and can be tested.
+  bool built = outcome == BuildOutcome::kBuilt || outcome == BuildOutcome::kReportFailed;
+  // The author may have said to stop while the worker was finishing: what
+  // it finished goes, as it would have a moment earlier.
+  if (built && cancel_) {
+    DeletePackageFiles(state_.outputPath);
+    DeleteFileA((state_.outputPath + ".txt").c_str());
+    built = false;
+  }
+  if (!built) {
     EndDialog(0);
     return;
   }

@@ -2,6 +2,12 @@
 
 #include "builder/ui/frame/stored_keys_page.h"
 #include "builder/ui/pages/general_page.h"
+#include "builder/ui/pages/ini_page.h"
+#include "builder/ui/pages/other_files_page.h"
+#include "builder/ui/pages/registry_page.h"
+#include "builder/ui/pages/run_page.h"
+#include "builder/ui/pages/shortcuts_page.h"
+#include "builder/ui/pages/uninstall_page.h"
 #include "builder/ui/resource_ids.h"
 
 namespace cg {
@@ -18,18 +24,23 @@ std::unique_ptr<SettingsPage> MakeGeneralPage(const PageEntry&, PageHost& host) 
   return std::make_unique<GeneralPage>(host);
 }
 
+template <class Page>
+std::unique_ptr<SettingsPage> MakePage(const PageEntry&, PageHost& host) {
+  return std::make_unique<Page>(host);
+}
+
 }  // namespace
 
 const PageEntry kPageTable[kSettingPageCount] = {
     {kGeneralPage, "일반", IDD_GENERAL_PAGE, MakeGeneralPage},
     {kWindowPage, " 창", IDD_WINDOW_PAGE, MakeStoredKeysPage},
     {kInfoPage, "정보", IDD_INFO_PAGE, MakeStoredKeysPage},
-    {kShortcutsPage, "단축 아이콘", IDD_SHORTCUTS_PAGE, MakeStoredKeysPage},
-    {kOtherFilesPage, "기타 화일", IDD_OTHER_FILES_PAGE, MakeStoredKeysPage},
-    {kRegistryPage, "레지스트리", IDD_REGISTRY_PAGE, MakeStoredKeysPage},
-    {kIniPage, "INI 화일", IDD_INI_PAGE, MakeStoredKeysPage},
-    {kRunPage, "실행", IDD_RUN_PAGE, MakeStoredKeysPage},
-    {kUninstallPage, "제거", IDD_UNINSTALL_PAGE, MakeStoredKeysPage},
+    {kShortcutsPage, "단축 아이콘", IDD_SHORTCUTS_PAGE, MakePage<ShortcutsPage>},
+    {kOtherFilesPage, "기타 화일", IDD_OTHER_FILES_PAGE, MakePage<OtherFilesPage>},
+    {kRegistryPage, "레지스트리", IDD_REGISTRY_PAGE, MakePage<RegistryPage>},
+    {kIniPage, "INI 화일", IDD_INI_PAGE, MakePage<IniPage>},
+    {kRunPage, "실행", IDD_RUN_PAGE, MakePage<RunPage>},
+    {kUninstallPage, "제거", IDD_UNINSTALL_PAGE, MakePage<UninstallPage>},
 };
 
 }  // namespace ui

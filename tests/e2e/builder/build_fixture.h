@@ -23,6 +23,8 @@ GeneralFields BuildableFields(const std::string& root);
 bool FillGeneralPage(const Builder& builder, const GeneralFields& fields);
 // Makes a project of that name with the new-project dialog.
 bool CreateProject(const Builder& builder, const std::string& name);
+// Makes the project and fills in its General page.
+bool OpenProject(const Builder& builder, const std::string& name, const GeneralFields& fields);
 // Presses the build button and waits for the completion dialog; null when
 // it did not come.
 HWND BuildToCompletion(const Builder& builder);

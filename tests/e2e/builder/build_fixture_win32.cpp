@@ -9,10 +9,10 @@ std::string MakeSourceFolder(const std::string& root) {
   CreateDirectoryA(source.c_str(), nullptr);
   CreateDirectoryA((source + "\\bin").c_str(), nullptr);
   CreateDirectoryA((source + "\\empty").c_str(), nullptr);
-  WriteBytes(source + "\\읽어보기.txt", "Cargomaker test package\r\n");
+  WriteFileBytes(source + "\\읽어보기.txt", "Cargomaker test package\r\n");
   std::string data;
   for (int i = 0; i < 50000; ++i) data += char('a' + (i * 7 + i / 13) % 26);
-  WriteBytes(source + "\\bin\\data.bin", data);
+  WriteFileBytes(source + "\\bin\\data.bin", data);
   return source;
 }
 
@@ -38,6 +38,10 @@ bool CreateProject(const Builder& builder, const std::string& name) {
   HWND dialog = builder.WaitForDialog("새 프로젝트 만들기");
   return dialog && TypeText(dialog, IDC_PROJECT_NAME, name) &&
          ClickButton(dialog, IDC_PROJECT_NAME_OK) && WaitForBoxClosed(dialog);
+}
+
+bool OpenProject(const Builder& builder, const std::string& name, const GeneralFields& fields) {
+  return CreateProject(builder, name) && FillGeneralPage(builder, fields);
 }
 
 HWND BuildToCompletion(const Builder& builder) {

@@ -15,38 +15,10 @@ namespace cg::test {
 namespace {
 
 constexpr char kBuildCaption[] = "설치화일 만들기";
-// The "CGII" block's header carries the time of the build: the first block
-// header begins behind the runtime image (65,536 bytes) and the package
-// header (17 bytes); its time follows tag, sizes and CRC.
-constexpr size_t kInstallInfoTimeOffset = 65536 + 17 + 16;
-
-std::string Windows(std::string path) {
-  for (char& c : path)
-    if (c == '/') c = '\\';
-  return "Z:" + path;
-}
-
-std::string WithoutBuildTime(std::string package) {
-  if (package.size() >= kInstallInfoTimeOffset + 4)
-    package.replace(kInstallInfoTimeOffset, 4, 4, '\0');
-  return package;
-}
-
-// The report without its time line.
-std::string WithoutTimeLine(const std::string& report) {
-  std::string kept;
-  size_t at = 0;
-  while (at < report.size()) {
-    size_t end = report.find('\n', at);
-    end = end == std::string::npos ? report.size() : end + 1;
-    std::string line = report.substr(at, end - at);
-    if (line.find("작성: ") == std::string::npos) kept += line;
-    at = end;
-  }
-  return kept;
-}
-
 TEST(BuilderBuild, TheWindowBuildsThePackageCgbuildBuildsFromTheSameStore) {
+  // Both builds record the same moment, so the packages and reports can be
+  // the same byte for byte.
+  SetEnvironmentVariableA("SOURCE_DATE_EPOCH", "1766620800");
   BuilderFolder folder("build_bytes");
   ASSERT_TRUE(folder.Ready());
   GeneralFields fields = BuildableFields(folder.Path());
@@ -54,8 +26,7 @@ TEST(BuilderBuild, TheWindowBuildsThePackageCgbuildBuildsFromTheSameStore) {
   {
     Builder builder(folder);
     ASSERT_TRUE(builder.Started());
-    ASSERT_TRUE(CreateProject(builder, "Demo"));
-    ASSERT_TRUE(FillGeneralPage(builder, fields));
+    ASSERT_TRUE(OpenProject(builder, "Demo", fields));
     ASSERT_TRUE(ClickButton(builder.Window(), IDC_BUILD));
     HWND progress = builder.WaitForDialogWith(IDC_PROGRESS_CANCEL);
     ASSERT_NE(progress, nullptr) << DescribeWindows(builder.Process().Id());
@@ -72,21 +43,22 @@ TEST(BuilderBuild, TheWindowBuildsThePackageCgbuildBuildsFromTheSameStore) {
     ASSERT_TRUE(WaitForBoxClosed(progress));
     EXPECT_EQ(builder.Close(), 0);
   }
-  std::string windowPackage = FileBytes(setup);
-  std::string windowReport = FileBytes(setup + ".txt");
+  std::string windowPackage = ReadFileBytes(setup);
+  std::string windowReport = ReadFileBytes(setup + ".txt");
   ASSERT_GT(windowPackage.size(), 65536u);
   ASSERT_FALSE(windowReport.empty());
 
   // cgbuild builds the saved project into the same place.
   ASSERT_TRUE(DeleteFileA(setup.c_str()));
   ASSERT_TRUE(DeleteFileA((setup + ".txt").c_str()));
-  StartedProcess cgbuild("\"" + Windows(CG_CGBUILD_EXE) + "\" --yes --quiet \"" + folder.Store() +
-                         "\" Demo");
+  StartedProcess cgbuild("\"" + HostProgram(CG_CGBUILD_EXE) + "\" --yes --quiet \"" +
+                         folder.Store() + "\" Demo");
   DWORD code = 1;
   ASSERT_TRUE(cgbuild.WaitForExit(&code, 60000));
   ASSERT_EQ(code, 0u);
-  EXPECT_EQ(WithoutBuildTime(FileBytes(setup)), WithoutBuildTime(windowPackage));
-  EXPECT_EQ(WithoutTimeLine(FileBytes(setup + ".txt")), WithoutTimeLine(windowReport));
+  EXPECT_TRUE(ReadFileBytes(setup) == windowPackage);
+  EXPECT_EQ(ReadFileBytes(setup + ".txt"), windowReport);
+  SetEnvironmentVariableA("SOURCE_DATE_EPOCH", nullptr);
 }
 
 // A stop of the build: what the fields hold, the box the build shows, how
@@ -165,8 +137,7 @@ TEST(BuilderBuild, AnAcceptedDefaultGoesIntoItsField) {
   fields.fileName = "";
   Builder builder(folder);
   ASSERT_TRUE(builder.Started());
-  ASSERT_TRUE(CreateProject(builder, "기본값"));
-  ASSERT_TRUE(FillGeneralPage(builder, fields));
+  ASSERT_TRUE(OpenProject(builder, "기본값", fields));
   ASSERT_TRUE(ClickButton(builder.Window(), IDC_BUILD));
   for (const char* question : {"타이틀을 지정하지 않았습니다.\n\n타이틀을 '기본값'로 하시겠습니까?",
                                "설치화일의 이름을 지정하지 않았습니다.\n\n설치화일의 이름을 "
@@ -243,8 +214,7 @@ TEST(BuilderBuild, CancelHoldsTheBuildWhileItAsksAndYesLeavesNoFile) {
   int temporaryFiles = CountTemporaryFiles();
   Builder builder(folder);
   ASSERT_TRUE(builder.Started());
-  ASSERT_TRUE(CreateProject(builder, "Cancel"));
-  ASSERT_TRUE(FillGeneralPage(builder, fields));
+  ASSERT_TRUE(OpenProject(builder, "Cancel", fields));
   ASSERT_TRUE(ClickButton(builder.Window(), IDC_BUILD));
   HWND progress = builder.WaitForDialogWith(IDC_PROGRESS_CANCEL);
   ASSERT_NE(progress, nullptr);

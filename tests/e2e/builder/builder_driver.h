@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/win32/package_maker.h"
 #include "tests/support/win32/process_driver.h"
 #include "tests/support/win32/wizard_driver.h"
 
@@ -92,9 +93,8 @@ struct BarState {
 };
 BarState ReadProgressBar(HWND progressDialog);
 
-// The file's bytes; empty when it cannot be read.
-std::string FileBytes(const std::string& path);
-bool WriteBytes(const std::string& path, const std::string& bytes);
+// An existing file, not a folder. Files are read and written with
+// ReadFileBytes and WriteFileBytes of tests/support/win32/package_maker.h.
 bool FileExists(const std::string& path);
 
 // A store's section as its lines "key=value", in file order.

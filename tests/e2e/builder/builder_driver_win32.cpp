@@ -1,5 +1,6 @@
 #include "tests/e2e/builder/builder_driver.h"
 
+#include "tests/support/win32/package_maker.h"
 #include "tests/support/win32/remove_tree.h"
 
 namespace cg::test {
@@ -53,15 +54,9 @@ BOOL CALLBACK FindCaption(HWND window, LPARAM param) {
   return TRUE;
 }
 
-std::string Unix2Windows(std::string path) {
-  for (char& c : path)
-    if (c == '/') c = '\\';
-  return "Z:" + path;
-}
-
 }  // namespace
 
-std::string BuiltProgram() { return Unix2Windows(CG_CARGOMKR_EXE); }
+std::string BuiltProgram() { return HostProgram(CG_CARGOMKR_EXE); }
 
 namespace {
 
@@ -266,24 +261,6 @@ BarState ReadProgressBar(HWND progressDialog) {
   return state;
 }
 
-std::string FileBytes(const std::string& path) {
-  FILE* file = fopen(path.c_str(), "rb");
-  if (!file) return std::string();
-  std::string bytes;
-  char buffer[65536];
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-  fclose(file);
-  return bytes;
-}
-
-bool WriteBytes(const std::string& path, const std::string& bytes) {
-  FILE* file = fopen(path.c_str(), "wb");
-  if (!file) return false;
-  bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return fclose(file) == 0 && written;
-}
-
 bool FileExists(const std::string& path) {
   DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -291,7 +268,7 @@ bool FileExists(const std::string& path) {
 
 std::vector<std::string> SectionLines(const std::string& store, const std::string& section) {
   std::vector<std::string> lines;
-  std::string bytes = FileBytes(store);
+  std::string bytes = ReadFileBytes(store);
   bool inside = false;
   size_t at = 0;
   while (at < bytes.size()) {

@@ -12,33 +12,16 @@
 
 #include "builder/ui/resource_ids.h"
 #include "tests/e2e/builder/build_fixture.h"
+#include "tests/support/win32/screenshot_hold.h"
 
 namespace {
 
 using namespace cg::test;
 
+// Lets the window finish painting, then holds it for its picture.
 bool Hold(HWND window, int step) {
-  // Let the window finish painting before its picture is taken.
   Sleep(500);
-  RECT rect;
-  GetWindowRect(window, &rect);
-  char ready[64], done[64];
-  snprintf(ready, sizeof ready, "C:\\cg_shot_ready%d", step);
-  snprintf(done, sizeof done, "C:\\cg_shot_done%d", step);
-  FILE* file = fopen(ready, "w");
-  if (!file) return false;
-  fprintf(file, "%ldx%ld+%ld+%ld\n", rect.right - rect.left, rect.bottom - rect.top, rect.left,
-          rect.top);
-  fclose(file);
-  for (int i = 0; i < 1200; ++i) {
-    if (GetFileAttributesA(done) != INVALID_FILE_ATTRIBUTES) {
-      DeleteFileA(done);
-      DeleteFileA(ready);
-      return true;
-    }
-    Sleep(100);
-  }
-  return false;
+  return HoldForScreenshot(window, step);
 }
 
 // A large file that takes its time to compress, deep in a folder tree, so
@@ -63,10 +46,11 @@ bool WriteLargeFile(const std::string& path) {
 int Run() {
   BuilderFolder folder("screenshots");
   if (!folder.Ready()) return 1;
-  WriteBytes(folder.Store(),
-             "[WindowPos]\r\nXPos=\r\nYPos=\r\n[Project]\r\nActiveProject=Project3\r\n"
-             "Project1=사진 관리자 2.0\r\nProject2=네트워크 드라이버\r\nProject3=오피스 도구\r\n"
-             "[Project3]\r\nVolumeSize=1.44M\r\n");
+  WriteFileBytes(
+      folder.Store(),
+      "[WindowPos]\r\nXPos=\r\nYPos=\r\n[Project]\r\nActiveProject=Project3\r\n"
+      "Project1=사진 관리자 2.0\r\nProject2=네트워크 드라이버\r\nProject3=오피스 도구\r\n"
+      "[Project3]\r\nVolumeSize=1.44M\r\n");
   GeneralFields fields = BuildableFields(folder.Path());
   fields.title = "오피스 도구 2.1";
   fields.installFolder = "{ProgramFiles}\\오피스 도구";

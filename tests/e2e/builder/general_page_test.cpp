@@ -112,9 +112,9 @@ TEST(BuilderGeneralPage, TheInstallFolderListAndTheRegistryFolderEditor) {
 TEST(BuilderGeneralPage, LanguageAndVolumeSizeAreSavedAsTheFieldsShowThem) {
   BuilderFolder folder("general_values");
   ASSERT_TRUE(folder.Ready());
-  ASSERT_TRUE(WriteBytes(folder.Store(),
-                         "[Project]\r\nActiveProject=Project1\r\nProject1=Other\r\n"
-                         "Project2=Values\r\n[Project2]\r\nLanguage=2\r\nVolumeSize=\r\n"));
+  ASSERT_TRUE(WriteFileBytes(folder.Store(),
+                             "[Project]\r\nActiveProject=Project1\r\nProject1=Other\r\n"
+                             "Project2=Values\r\n[Project2]\r\nLanguage=2\r\nVolumeSize=\r\n"));
   Builder builder(folder);
   ASSERT_TRUE(builder.Started());
   HWND page = builder.Page(0);
@@ -168,8 +168,7 @@ TEST(BuilderGeneralPage, AnAbsoluteInstallFolderIsQuestionedAgainOnlyAfterAnEdit
   fields.installFolder = "C:\\Program Files\\Demo";
   Builder builder(folder);
   ASSERT_TRUE(builder.Started());
-  ASSERT_TRUE(CreateProject(builder, "Flag"));
-  ASSERT_TRUE(FillGeneralPage(builder, fields));
+  ASSERT_TRUE(OpenProject(builder, "Flag", fields));
   EXPECT_TRUE(BuildAsking(builder));
   EXPECT_FALSE(BuildAsking(builder));
   // Typing in the field asks again; the editor closed with Cancel does not.

@@ -53,7 +53,7 @@ void Rename(const Builder& builder, const std::string& name, const char* refusal
 }
 
 void WriteStore(const BuilderFolder& folder, const std::string& text) {
-  ASSERT_TRUE(WriteBytes(folder.Store(), text));
+  ASSERT_TRUE(WriteFileBytes(folder.Store(), text));
 }
 
 TEST(BuilderProjects, FirstStartWritesTheSkeletonStoreAndCentresTheWindow) {
@@ -61,7 +61,7 @@ TEST(BuilderProjects, FirstStartWritesTheSkeletonStoreAndCentresTheWindow) {
   ASSERT_TRUE(folder.Ready());
   Builder builder(folder);
   ASSERT_TRUE(builder.Started()) << DescribeWindows(builder.Process().Id());
-  EXPECT_EQ(FileBytes(folder.Store()),
+  EXPECT_EQ(ReadFileBytes(folder.Store()),
             "[WindowPos]\r\nXPos=\r\nYPos=\r\n[Project]\r\nActiveProject=\r\n");
   EXPECT_TRUE(builder.Projects().empty());
   EXPECT_EQ(builder.ShownPage(), 0);
@@ -85,6 +85,26 @@ TEST(BuilderProjects, FirstStartWritesTheSkeletonStoreAndCentresTheWindow) {
       RegQueryValueA(HKEY_CLASSES_ROOT, "Folder\\shell\\설치화일 만들기\\command", command, &size),
       ERROR_SUCCESS);
   EXPECT_EQ(std::string(command), "\"" + folder.Program() + "\" %1");
+
+  // Tab walks the project controls, the tabs, then the shown page's fields.
+  ASSERT_TRUE(builder.WaitForFocus(IDC_PROJECT_LIST));
+  for (int next : {IDC_NEW_PROJECT, IDC_RENAME_PROJECT, IDC_DELETE_PROJECT, IDC_PAGE_TABS,
+                   IDC_TITLE, IDC_SOURCE_FOLDER}) {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(builder.Window(), nullptr), &info));
+    PostMessageA(info.hwndFocus, WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_TRUE(builder.WaitForFocus(next)) << next << " " << builder.FocusedControl();
+  }
+  // Enter and Escape do nothing in the main window.
+  for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(builder.Window(), nullptr), &info));
+    PostMessageA(info.hwndFocus, WM_KEYDOWN, key, 0);
+    EXPECT_TRUE(builder.NoBoxWithin(300));
+    EXPECT_TRUE(IsWindowVisible(builder.Window()));
+  }
 
   EXPECT_EQ(builder.Close(), 0);
   EXPECT_EQ(StoreValue(folder.Store(), "WindowPos", "XPos"), std::to_string(rect.left));
@@ -174,6 +194,12 @@ TEST(BuilderProjects, TheThirtyFirstProjectIsRefusedAndItsDialogStays) {
   ASSERT_TRUE(ClickButton(builder.Window(), IDC_NEW_PROJECT));
   HWND dialog = builder.WaitForDialog("새 프로젝트 만들기");
   ASSERT_NE(dialog, nullptr);
+  // The dialog opens centred on the main window.
+  RECT main, popup;
+  GetWindowRect(builder.Window(), &main);
+  GetWindowRect(dialog, &popup);
+  EXPECT_EQ(popup.left, main.left + (main.right - main.left) / 2 - (popup.right - popup.left) / 2);
+  EXPECT_EQ(popup.top, main.top + (main.bottom - main.top) / 2 - (popup.bottom - popup.top) / 2);
   // Confirming an untouched field only selects it.
   ASSERT_TRUE(ClickButton(dialog, IDC_PROJECT_NAME_OK));
   EXPECT_TRUE(builder.NoBoxWithin(kQuietMs));
@@ -199,6 +225,9 @@ TEST(BuilderProjects, TheWindowStaysOnTheScreenAndItsPlaceIsKept) {
   BuilderFolder folder("place");
   ASSERT_TRUE(folder.Ready());
   WriteStore(folder, "[WindowPos]\r\nXPos=5000\r\nYPos=-300\r\n[Project]\r\nActiveProject=\r\n");
+  // An atom left behind by a builder that is gone does not keep a new one
+  // from starting, and is left as it is.
+  ATOM leftOver = GlobalAddAtomA("Cargomaker");
   Builder builder(folder);
   ASSERT_TRUE(builder.Started());
   RECT rect;
@@ -215,6 +244,8 @@ TEST(BuilderProjects, TheWindowStaysOnTheScreenAndItsPlaceIsKept) {
 
   SetWindowPos(builder.Window(), nullptr, 100, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   EXPECT_EQ(builder.Close(), 0);
+  EXPECT_EQ(GlobalFindAtomA("Cargomaker"), leftOver);
+  GlobalDeleteAtom(leftOver);
   EXPECT_EQ(StoreValue(folder.Store(), "WindowPos", "XPos"), "100");
   EXPECT_EQ(StoreValue(folder.Store(), "WindowPos", "YPos"), "120");
 }
@@ -248,6 +279,16 @@ TEST(BuilderProjects, FoldersFromTheCommandLineAndASecondStartBecomeTheTemporary
   ASSERT_TRUE(WaitForControlText(general, IDC_TITLE, "Other Tool"));
   EXPECT_EQ(builder.Projects(), (std::vector<std::string>{kTemporaryProjectName, "Kept"}));
   EXPECT_EQ(ControlText(general, IDC_SOURCE_FOLDER), second);
+
+  // A command line too long for an atom's name only brings the builder to
+  // the front.
+  {
+    StartedProcess start("\"" + folder.Program() + "\" C:\\" + std::string(300, 'x'));
+    DWORD code = 1;
+    ASSERT_TRUE(start.WaitForExit(&code));
+    EXPECT_EQ(code, 0u);
+  }
+  EXPECT_EQ(ControlText(general, IDC_TITLE), "Other Tool");
 
   // A second start without a folder only brings the builder back.
   ShowWindow(builder.Window(), SW_MINIMIZE);

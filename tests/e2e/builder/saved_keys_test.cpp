@@ -12,12 +12,6 @@
 namespace cg::test {
 namespace {
 
-std::string Windows(std::string path) {
-  for (char& c : path)
-    if (c == '/') c = '\\';
-  return "Z:" + path;
-}
-
 // Every key of every page, none at its default.
 const char* const kEveryKey[] = {
     "Title=모든 키",
@@ -102,13 +96,13 @@ TEST(BuilderSavedKeys, SavingKeepsEveryKeyOfEveryPage) {
   BuilderFolder folder("saved_keys");
   ASSERT_TRUE(folder.Ready());
   std::string source = folder.Path() + "\\source.prj";
-  ASSERT_TRUE(WriteBytes(source,
-                         "[Project]\r\nActiveProject=Project1\r\nProject1=모든 키\r\n"
-                         "[Project1]\r\n" +
-                             Lines(kEveryKey, sizeof kEveryKey / sizeof *kEveryKey)));
-  ASSERT_TRUE(WriteBytes(folder.Store(), "[Project]\r\nActiveProject=\r\n"));
+  ASSERT_TRUE(WriteFileBytes(source,
+                             "[Project]\r\nActiveProject=Project1\r\nProject1=모든 키\r\n"
+                             "[Project1]\r\n" +
+                                 Lines(kEveryKey, sizeof kEveryKey / sizeof *kEveryKey)));
+  ASSERT_TRUE(WriteFileBytes(folder.Store(), "[Project]\r\nActiveProject=\r\n"));
   {
-    StartedProcess copy("\"" + Windows(CG_CGSTORE_EXE) + "\" copy \"" + source + "\" \"" +
+    StartedProcess copy("\"" + HostProgram(CG_CGSTORE_EXE) + "\" copy \"" + source + "\" \"" +
                         folder.Store() + "\" \"모든 키\"");
     DWORD code = 1;
     ASSERT_TRUE(copy.WaitForExit(&code));
@@ -120,9 +114,15 @@ TEST(BuilderSavedKeys, SavingKeepsEveryKeyOfEveryPage) {
   WritePrivateProfileStringA("Project", "Project2", "손으로", folder.Store().c_str());
   WritePrivateProfileStringA("Project", "ActiveProject", "Project2", folder.Store().c_str());
   WritePrivateProfileStringA(nullptr, nullptr, nullptr, folder.Store().c_str());
-  ASSERT_TRUE(WriteBytes(folder.Store(), FileBytes(folder.Store()) + "[Project2]\r\n" +
-                                             Lines(kByHand, sizeof kByHand / sizeof *kByHand)));
+  ASSERT_TRUE(WriteFileBytes(folder.Store(), ReadFileBytes(folder.Store()) + "[Project2]\r\n" +
+                                                 Lines(kByHand, sizeof kByHand / sizeof *kByHand)));
   std::vector<std::string> byHand = SectionLines(folder.Store(), "Project2");
+  // The Uninstall and Registry pages show an uninstall type outside its
+  // table as "삭제할지 물어보기" and a switch as on or off, and save them so.
+  for (std::string& line : byHand) {
+    if (line == "UninstallType=9") line = "UninstallType=0";
+    if (line == "Registry=5") line = "Registry=1";
+  }
 
   Builder builder(folder);
   ASSERT_TRUE(builder.Started());

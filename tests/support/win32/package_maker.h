@@ -29,6 +29,10 @@ MadePackage BuildPackage(const std::string& storeFolder, const ProjectKeys& keys
 int VerifyWithCgpack(const std::string& path, const std::string& scratchFolder,
                      std::string* output);
 
+// A program or file of this build tree, named by its host path, in Windows
+// form (Z: is the host's root).
+std::string HostProgram(const char* hostPath);
+
 // Writes bytes to path, replacing the file; false when it cannot.
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
 std::string ReadFileBytes(const std::string& path);

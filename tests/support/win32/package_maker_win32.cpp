@@ -60,15 +60,14 @@ int RunCaptured(const std::string& commandLine, const std::string& outputPath,
   return static_cast<int>(code);
 }
 
-// A program of this build tree in Windows form (Z: is the host's root).
+}  // namespace
+
 std::string HostProgram(const char* hostPath) {
   std::string path = "Z:" + std::string(hostPath);
   for (char& c : path)
     if (c == '/') c = '\\';
   return path;
 }
-
-}  // namespace
 
 MadePackage BuildPackage(const std::string& storeFolder, const ProjectKeys& keys,
                          const std::string& options) {

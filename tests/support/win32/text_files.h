@@ -11,8 +11,9 @@ namespace cg::test {
 bool WriteTextFile(const std::string& path, const std::string& bytes);
 // The whole file; empty when it cannot be read.
 std::string ReadTextFile(const std::string& path);
-// Names of the files (not folders) directly in folder.
-std::vector<std::string> FilesIn(const std::string& folder);
+// Names of the files (not folders) directly in folder whose names begin
+// with prefix.
+std::vector<std::string> FilesIn(const std::string& folder, const std::string& prefix = "");
 std::string TestProgramFolder();
 
 }  // namespace cg::test

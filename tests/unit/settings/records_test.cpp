@@ -173,5 +173,22 @@ TEST(Records, LongRecordsAreKeptWhole) {
   EXPECT_EQ(o.installFolder, folder);
 }
 
+TEST(RecordPlaces, FoldersAndIniFilesBelowTheInstallFolder) {
+  struct Case {
+    const char* path;
+    bool folderRelative;
+    bool iniRelative;
+  } cases[] = {
+      {"Bin", true, true},           {"", true, true},
+      {"C:\\Shared", false, false},  {"\\\\server\\share", false, false},
+      {"{WinSysDir}", false, false}, {" {InstallDir}\\x", false, false},
+      {"{WinIni}", true, false},     {"{winsysdir}", true, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsInstallRelativeFolder(c.path), c.folderRelative) << c.path;
+    EXPECT_EQ(IsInstallRelativeIniFile(c.path), c.iniRelative) << c.path;
+  }
+}
+
 }  // namespace
 }  // namespace cg

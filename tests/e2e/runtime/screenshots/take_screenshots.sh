@@ -9,7 +9,7 @@
 # Writes docs/screenshots/runtime_*.png.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-repo=$(cd "$here/../../.." && pwd)
+repo=$(cd "$here/../../../.." && pwd)
 root=$(cd "${1:-$repo/build}" && pwd)
 exe=$(find "$root" -path '*tests/e2e/runtime/screenshots/wizard_screenshot.exe' | head -n 1)
 [ -n "$exe" ] || { echo "build wizard_screenshot first" >&2; exit 1; }

@@ -11,31 +11,19 @@
 
 #include "builder/engine/default_wizard_bitmap.h"
 #include "builder/ui/resource_ids.h"
+#include "tests/support/win32/package_maker.h"
 
 namespace cg {
 namespace {
 
-std::string Windows(std::string path) {
-  for (char& c : path)
-    if (c == '/') c = '\\';
-  return "Z:" + path;
-}
-
-std::string FileBytes(const std::string& path) {
-  std::string bytes;
-  FILE* file = fopen(path.c_str(), "rb");
-  if (!file) return bytes;
-  char buffer[65536];
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-  fclose(file);
-  return bytes;
-}
+using test::HostProgram;
+using test::ReadFileBytes;
 
 class BuilderResources : public ::testing::Test {
  protected:
   void SetUp() override {
-    module_ = LoadLibraryExA(Windows(CG_CARGOMKR_EXE).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    module_ =
+        LoadLibraryExA(HostProgram(CG_CARGOMKR_EXE).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(module_, nullptr);
   }
   void TearDown() override {
@@ -51,7 +39,7 @@ class BuilderResources : public ::testing::Test {
 };
 
 TEST_F(BuilderResources, TheRuntimeImageIsTheOneTheWindowsTreeMade) {
-  std::string image = FileBytes(Windows(CG_SETUPRUN_EXE));
+  std::string image = ReadFileBytes(HostProgram(CG_SETUPRUN_EXE));
   ASSERT_EQ(image.size(), 65536u);
   EXPECT_TRUE(Resource(CG_RUNTIME_MODULE_TYPE, IDR_RUNTIME_MODULE) == image);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "manager/window/resource_ids.h"
+#include "tests/support/win32/screenshot_hold.h"
 #include "rosterkeep_driver.h"
 
 namespace {
@@ -30,29 +31,6 @@ bool WriteStore(const std::string& path, const std::vector<std::string>& names) 
   return true;
 }
 
-// Tells the script where the picture is and waits until it was taken.
-bool Hold(HWND window, int step) {
-  RECT rect;
-  GetWindowRect(window, &rect);
-  char ready[64], done[64];
-  snprintf(ready, sizeof ready, "C:\\cg_shot_ready%d", step);
-  snprintf(done, sizeof done, "C:\\cg_shot_done%d", step);
-  FILE* file = fopen(ready, "w");
-  if (!file) return false;
-  fprintf(file, "%ldx%ld+%ld+%ld\n", rect.right - rect.left, rect.bottom - rect.top, rect.left,
-          rect.top);
-  fclose(file);
-  for (int i = 0; i < 1200; ++i) {
-    if (GetFileAttributesA(done) != INVALID_FILE_ATTRIBUTES) {
-      DeleteFileA(done);
-      DeleteFileA(ready);
-      return true;
-    }
-    Sleep(100);
-  }
-  return false;
-}
-
 }  // namespace
 
 int main() {
@@ -72,11 +50,11 @@ int main() {
     return 3;
   driver.Select(IDC_LIST_PANE2, {});
   driver.Select(IDC_LIST_PANE1, {1, 3});
-  if (!Hold(driver.Window(), 1)) return 4;
+  if (!cg::test::HoldForScreenshot(driver.Window(), 1)) return 4;
   driver.Select(IDC_LIST_PANE1, {0});
   driver.DoubleClick(IDC_LIST_PANE1);
   HWND info = driver.WaitForDialog("프로젝트 정보");
-  if (!info || !Hold(driver.Window(), 2)) return 5;
+  if (!info || !cg::test::HoldForScreenshot(driver.Window(), 2)) return 5;
   RosterkeepDriver::Answer(info, IDCANCEL);
   driver.WaitUntilGone(info);
   int code = driver.Close();

@@ -7,7 +7,7 @@
 # Writes docs/screenshots/rosterkeep.png and rosterkeep_info.png.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-repo=$(cd "$here/../../.." && pwd)
+repo=$(cd "$here/../../../.." && pwd)
 root=$(cd "${1:-$repo/build}" && pwd)
 exe=$(find "$root" -path '*tests/win/manager/window/rosterkeep_screenshot.exe' | head -n 1)
 [ -n "$exe" ] || { echo "build rosterkeep_screenshot first" >&2; exit 1; }

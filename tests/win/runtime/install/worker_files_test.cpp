@@ -8,6 +8,7 @@
 
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
+#include "tests/support/win32/text_files.h"
 #include "tests/win/runtime/install/worker_run.h"
 
 namespace cg {
@@ -35,13 +36,6 @@ std::string Info(const std::string& general, const std::string& miscFiles = "") 
 bool IsFolder(const std::string& path) {
   DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-std::string ProgramFolder() {
-  char path[MAX_PATH] = "";
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string folder = path;
-  return folder.substr(0, folder.rfind('\\'));
 }
 
 TEST(InstallWorker, WritesFilesFoldersAndTheirRecords) {
@@ -198,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Registrations : public ::testing::Test {
  protected:
-  Bytes server_ = ReadWhole(ProgramFolder() + "\\worker_marker_server.dll");
-  Bytes plain_ = ReadWhole(ProgramFolder() + "\\install_plain_library.dll");
+  Bytes server_ = ReadWhole(TestProgramFolder() + "\\worker_marker_server.dll");
+  Bytes plain_ = ReadWhole(TestProgramFolder() + "\\install_plain_library.dll");
 };
 
 TEST_F(Registrations, DeferredToTheEndInstallInformationWhenARestartIsNeeded) {

@@ -12,15 +12,10 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/win32/text_files.h"
+
 namespace cg {
 namespace {
-
-std::string ExeFolder() {
-  char path[MAX_PATH] = "";
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string folder = path;
-  return folder.substr(0, folder.rfind('\\'));
-}
 
 std::string CurrentFolder() {
   char folder[MAX_PATH] = "";
@@ -36,8 +31,8 @@ class RunProgramTest : public ::testing::Test {
     folder_ = std::string(temp) + "cg 실행 " + std::to_string(GetTickCount());
     ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr));
     helper_ = folder_ + "\\helper.exe";
-    ASSERT_TRUE(
-        CopyFileA((ExeFolder() + "\\run_program_helper.exe").c_str(), helper_.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA((test::TestProgramFolder() + "\\run_program_helper.exe").c_str(),
+                          helper_.c_str(), FALSE));
     // Wine hands a child's environment value with double-byte letters back
     // cut short, so the helper's log lies on a plain path.
     log_ =

@@ -77,7 +77,7 @@ TEST_F(StepTest, EachKindOfFailureIsReportedOnceAndTheStepGoesOn) {
     EXPECT_EQ("yes", RegistryText(HKEY_CURRENT_USER, kTestKey, "Good"));
     EXPECT_EQ("yes", ProfileText(install_ + "\\good.ini", "Main", "Key"));
     // The uninstall information that could not be written left nothing.
-    EXPECT_TRUE(FilesNamed(install_, "CGU").empty());
+    EXPECT_TRUE(FilesIn(install_, "CGU").empty());
   }
 }
 

@@ -25,7 +25,8 @@ TEST_F(StepTest, TheInstallerToolRunsLastAsThePackageAsks) {
     SetUp();
     const std::string tool = install_ + "\\setup tool.exe";
     const std::string marker = install_ + "\\marker.txt";
-    ASSERT_TRUE(CopyFileA((ExeFolder() + "\\silent_tool_helper.exe").c_str(), tool.c_str(), FALSE));
+    ASSERT_TRUE(
+        CopyFileA((TestProgramFolder() + "\\silent_tool_helper.exe").c_str(), tool.c_str(), FALSE));
     ShowWindow(page_, SW_SHOWNOACTIVATE);
     Info("Run", "SilentToolPath", "{InstallDir}\\setup tool.exe");
     Info("Run", "SilentToolArg", "{InstallDir}\\marker.txt");

@@ -20,8 +20,10 @@
 
 namespace cg {
 
+using test::FilesIn;
 using test::ReadTextFile;
 using test::SeenBox;
+using test::TestProgramFolder;
 
 extern const char kStepTitle[];
 // Under HKEY_CURRENT_USER: the registry items of the tests stay below it.
@@ -68,8 +70,5 @@ std::string RegistryText(HKEY root, const std::string& subkey, const char* name)
 DWORD RegistryBytes(HKEY root, const std::string& subkey, const char* name, std::string* bytes);
 std::string ProfileText(const std::string& file, const char* section, const char* key);
 LoadedLink LoadLink(const std::string& path);
-// Files of a folder whose names start with prefix.
-std::vector<std::string> FilesNamed(const std::string& folder, const std::string& prefix);
-std::string ExeFolder();
 
 }  // namespace cg

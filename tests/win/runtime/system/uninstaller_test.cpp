@@ -62,7 +62,7 @@ class UninstallerTest : public StepTest {
   }
   // The one uninstall information file in the install folder.
   std::string InformationFile() {
-    std::vector<std::string> files = FilesNamed(install_, "CGU");
+    std::vector<std::string> files = FilesIn(install_, "CGU");
     return files.size() == 1 ? install_ + "\\" + files[0]
                              : "<" + std::to_string(files.size()) + " files>";
   }
@@ -151,7 +151,7 @@ TEST_F(UninstallerTest, EitherWayAloneRegistersTheUninstaller) {
 TEST_F(UninstallerTest, WithoutEitherNothingIsRegisteredOrWritten) {
   RunStep();
   EXPECT_TRUE(boxes_.empty());
-  EXPECT_TRUE(FilesNamed(install_, "CGU").empty());
+  EXPECT_TRUE(FilesIn(install_, "CGU").empty());
   EXPECT_EQ("<missing>", RegistryText(HKEY_LOCAL_MACHINE, TitleKey(), "DisplayName"));
   EXPECT_TRUE(Entries("General").empty());
 }

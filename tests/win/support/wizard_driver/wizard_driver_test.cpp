@@ -12,17 +12,13 @@
 #include <vector>
 
 #include "tests/win/support/wizard_driver/driver_test_dialog_ids.h"
+#include "tests/support/win32/text_files.h"
 #include "tests/support/win32/wizard_driver.h"
 
 namespace cg::test {
 namespace {
 
-std::string DialogProgram() {
-  char path[MAX_PATH] = "";
-  GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string folder = path;
-  return "\"" + folder.substr(0, folder.rfind('\\')) + "\\driver_test_dialog.exe\"";
-}
+std::string DialogProgram() { return "\"" + TestProgramFolder() + "\\driver_test_dialog.exe\""; }
 
 class DriverTest : public ::testing::Test {
  protected:
