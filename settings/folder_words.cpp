@@ -1,5 +1,5 @@
-#include "platform/path_rules.h"
 #include "settings/folder_words.h"
+#include "platform/path_rules.h"
 
 #include "platform/text_rules.h"
 

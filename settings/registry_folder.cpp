@@ -1,5 +1,5 @@
-#include "platform/path_rules.h"
 #include "settings/registry_folder.h"
+#include "platform/path_rules.h"
 
 #include <string.h>
 

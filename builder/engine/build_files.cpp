@@ -1,11 +1,11 @@
 #include "builder/engine/build_files.h"
 
-#include "platform/path_rules_std.h"
 #include "platform/file_system.h"
 #include "platform/file_time.h"
 #include "platform/file_version.h"
 #include "platform/folder_list.h"
 #include "platform/path_rules.h"
+#include "platform/path_rules_std.h"
 #include "platform/temp_files.h"
 #include "settings/record_limits.h"
 

@@ -3,8 +3,8 @@
 #include <stdio.h>
 
 #include "builder/engine/build_files.h"
-#include "platform/path_rules_std.h"
 #include "platform/file_io.h"
+#include "platform/path_rules_std.h"
 #include "settings/profile.h"
 
 namespace cg {

@@ -1,9 +1,9 @@
 #include "builder/engine/package_output.h"
 
 #include "builder/engine/build_files.h"
-#include "platform/path_rules_std.h"
 #include "container/format.h"
 #include "container/volume_path.h"
+#include "platform/path_rules_std.h"
 
 namespace cg {
 

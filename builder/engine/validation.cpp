@@ -3,14 +3,14 @@
 #include <stdio.h>
 
 #include "builder/engine/build_files.h"
-#include "platform/drive_type.h"
-#include "platform/path_rules_std.h"
 #include "builder/engine/build_time.h"
 #include "builder/engine/package_output.h"
 #include "builder/engine/page_fields.h"
 #include "builder/engine/text_format.h"
 #include "builder/engine/validator.h"
+#include "platform/drive_type.h"
 #include "platform/file_io.h"
+#include "platform/path_rules_std.h"
 #include "settings/folder_words.h"
 #include "settings/install_info_keys.h"
 #include "settings/project_keys.h"

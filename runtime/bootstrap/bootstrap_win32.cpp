@@ -4,8 +4,8 @@
 #include <windows.h>
 
 #include "container/format.h"
-#include "platform/path_rules.h"
 #include "platform/file_system.h"
+#include "platform/path_rules.h"
 #include "platform/text_rules.h"
 #include "runtime/process/run_program.h"
 #include "runtime/texts/english_messages.h"

@@ -2,10 +2,10 @@
 #include <windows.h>
 #include <objbase.h>
 
+#include "runtime/install/finishing_after_restart.h"
 #include "platform/file_system.h"
 #include "platform/path_rules.h"
 #include "platform/temp_files.h"
-#include "runtime/install/finishing_after_restart.h"
 #include "runtime/install/finishing_dialog.h"
 #include "runtime/install/restart_replace.h"
 #include "runtime/process/run_program.h"

@@ -1,8 +1,8 @@
 #include <stdio.h>
 #include <windows.h>
 
-#include "runtime/install/deferred_registration.h"
 #include "runtime/install/finishing_dialog.h"
+#include "runtime/install/deferred_registration.h"
 #include "runtime/resources/resource_ids.h"
 #include "runtime/session/run_state.h"
 #include "runtime/texts/install_texts.h"

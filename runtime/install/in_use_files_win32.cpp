@@ -1,9 +1,9 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include "runtime/install/in_use_files.h"
 #include "platform/path_rules.h"
 #include "platform/temp_files.h"
-#include "runtime/install/in_use_files.h"
 #include "runtime/install/restart_replace.h"
 #include "runtime/system/system_keys.h"
 

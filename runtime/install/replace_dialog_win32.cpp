@@ -1,8 +1,8 @@
 #include <stdio.h>
 #include <windows.h>
 
-#include "platform/path_rules.h"
 #include "runtime/install/replace_dialog.h"
+#include "platform/path_rules.h"
 #include "runtime/resources/resource_ids.h"
 #include "runtime/rules/file_description.h"
 #include "runtime/rules/install_choices.h"

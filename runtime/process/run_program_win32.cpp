@@ -3,8 +3,8 @@
 #include <stdio.h>
 #include <windows.h>
 
-#include "platform/path_rules.h"
 #include "platform/file_system.h"
+#include "platform/path_rules.h"
 #include "platform/text_rules.h"
 #include "settings/record_limits.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/path_rules.h"
 #include "platform/text_rules.h"
-#include "settings/record_limits.h"
 #include "runtime/rules/path_prefixes.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 

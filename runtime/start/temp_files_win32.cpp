@@ -1,8 +1,8 @@
 #include "runtime/start/temp_files.h"
 
+#include "platform/temp_files.h"
 #include "platform/file_system.h"
 #include "platform/path_rules.h"
-#include "platform/temp_files.h"
 
 namespace cg {
 

@@ -5,8 +5,8 @@
 
 #include "platform/path_rules.h"
 #include "platform/text_rules.h"
-#include "settings/record_limits.h"
 #include "runtime/system/system_keys.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 namespace {

@@ -1,11 +1,11 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include "runtime/uninstall/uninstall_file.h"
 #include "container/block_names.h"
 #include "container/format.h"
 #include "container/volume_writer.h"
 #include "runtime/rules/uninstall_head.h"
-#include "runtime/uninstall/uninstall_file.h"
 
 namespace cg {
 namespace {

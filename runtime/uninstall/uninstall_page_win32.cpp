@@ -3,9 +3,8 @@
 #include <stdio.h>
 #include <windows.h>
 
-#include "runtime/resources/resource_ids.h"
 #include "platform/text_rules.h"
-#include "settings/record_limits.h"
+#include "runtime/resources/resource_ids.h"
 #include "runtime/rules/uninstall_records.h"
 #include "runtime/session/run_state.h"
 #include "runtime/texts/uninstall_texts.h"
@@ -17,6 +16,7 @@
 #include "runtime/uninstall/uninstall_run.h"
 #include "runtime/uninstall/uninstall_worker.h"
 #include "settings/profile.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 

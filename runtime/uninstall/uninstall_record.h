@@ -7,9 +7,9 @@
 
 #include "platform/file_io.h"
 #include "platform/text_rules.h"
-#include "settings/record_limits.h"
 #include "runtime/rules/uninstall_records.h"
 #include "runtime/system/change_log.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 

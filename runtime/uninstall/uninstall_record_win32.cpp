@@ -1,14 +1,14 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include "runtime/uninstall/uninstall_record.h"
 #include "platform/path_rules.h"
 #include "platform/temp_files.h"
 #include "platform/text_rules.h"
-#include "settings/record_limits.h"
 #include "runtime/rules/decimal_text.h"
 #include "runtime/rules/source_file_list.h"
-#include "runtime/uninstall/uninstall_record.h"
 #include "settings/profile.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 namespace {

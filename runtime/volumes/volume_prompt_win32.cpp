@@ -4,14 +4,14 @@
 #include <windows.h>
 
 #include "platform/drive_type.h"
-#include "platform/path_rules.h"
 #include "platform/file_system.h"
+#include "platform/path_rules.h"
 #include "platform/text_rules.h"
-#include "settings/record_limits.h"
 #include "runtime/session/run_state.h"
 #include "runtime/texts/package_messages.h"
 #include "runtime/ui/current_page.h"
 #include "runtime/ui/message_box.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 

@@ -1,10 +1,10 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include "runtime/wizard/install_folder.h"
 #include "platform/drive_type.h"
 #include "platform/path_rules.h"
 #include "runtime/session/install_session.h"
-#include "runtime/wizard/install_folder.h"
 #include "runtime/wizard/wizard_state.h"
 #include "settings/install_info_keys.h"
 #include "settings/profile.h"

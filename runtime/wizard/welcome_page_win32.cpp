@@ -1,5 +1,5 @@
-#include "runtime/texts/wizard_texts.h"
 #include "runtime/resources/resource_ids.h"
+#include "runtime/texts/wizard_texts.h"
 #include "runtime/ui/page_notifications.h"
 #include "runtime/wizard/page_frame.h"
 #include "runtime/wizard/wizard_pages.h"

@@ -5,9 +5,9 @@
 
 #include <chrono>
 
+#include "builder/cli/cgbuild/terminal_io.h"
 #include "builder/engine/build_report.h"
 #include "builder/engine/page_fields.h"
-#include "builder/cli/cgbuild/terminal_io.h"
 #include "platform/terminal_text.h"
 #include "platform/text_rules.h"
 

@@ -14,8 +14,8 @@
 
 #include "tests/support/win32/package_maker.h"
 #include "tests/support/win32/prefix_snapshot.h"
-#include "tests/support/win32/wizard_driver.h"
 #include "tests/support/win32/remove_tree.h"
+#include "tests/support/win32/wizard_driver.h"
 
 namespace cg::test {
 

@@ -1,5 +1,5 @@
-#include "runtime/resources/resource_ids.h"
 #include "tests/e2e/install_roundtrip/roundtrip_fixture.h"
+#include "runtime/resources/resource_ids.h"
 
 #include <shlobj.h>
 

@@ -11,9 +11,9 @@
 
 #include "runtime/image/runtime_image.h"
 #include "runtime/resources/resource_ids.h"
+#include "tests/support/package_fixture.h"
 #include "tests/support/win32/process_driver.h"
 #include "tests/support/win32/wizard_driver.h"
-#include "tests/support/package_fixture.h"
 
 namespace cg::test {
 namespace {

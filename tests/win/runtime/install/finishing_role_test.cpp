@@ -10,8 +10,8 @@
 
 #include "runtime/image/runtime_image.h"
 #include "runtime/resources/resource_ids.h"
-#include "tests/support/win32/process_driver.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/win32/process_driver.h"
 #include "tests/support/win32/text_files.h"
 
 namespace cg {
