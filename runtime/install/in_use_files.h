@@ -28,8 +28,9 @@ struct InUseReplacement {
 // at restart was requested (WININIT.INI [Rename] on Windows 9x, the
 // system's pending moves on the NT family with administrator rights).
 // Returns the bytes written or -1 with *fault; *replacement says where the
-// data went. A temporary file that could not be named, or whose move could
-// not be requested, is removed and gives kExtractCreateFailed.
+// data went. A temporary file that could not be named, whose name the
+// uninstaller's lists cannot hold, or whose move could not be requested, is
+// removed and gives kExtractCreateFailed.
 int64_t ExtractBlockReplacingInUse(PackageReader* reader, const char* target, void* buffer,
                                    uint32_t bufferSize, ExtractProgress progress, void* context,
                                    ExtractFault* fault, InUseReplacement* replacement);

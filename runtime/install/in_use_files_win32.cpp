@@ -5,6 +5,7 @@
 #include "platform/path_rules.h"
 #include "platform/temp_files.h"
 #include "runtime/install/restart_replace.h"
+#include "runtime/rules/source_file_list.h"
 #include "runtime/system/system_keys.h"
 
 namespace cg {
@@ -38,21 +39,22 @@ int64_t ExtractBlockReplacingInUse(PackageReader* reader, const char* target, vo
   // still whole for the second try.
   if (written >= 0 || direct != kExtractTargetInUse) return written;
 
+  // The uninstaller removes the temporary file should it outlive the
+  // restart, so its lists must hold the name, which may be longer than the
+  // target's.
   char folder[MAX_PATH];
-  if (!FolderPart(target, folder, MAX_PATH) ||
-      !TempFileName(folder, "_cg", replacement->temporary, sizeof replacement->temporary)) {
-    replacement->temporary[0] = 0;
-    if (fault) *fault = kExtractCreateFailed;
-    return -1;
-  }
   int noAdminRights = 0;
-  if (RequestReplaceAtRestart(replacement->temporary, target, &noAdminRights)) {
-    replacement->outcome = InUseOutcome::kRestartPending;
-  } else if (noAdminRights) {
-    // The installation goes on; the data lands in a file nobody moves.
-    replacement->outcome = InUseOutcome::kNoAdminRights;
-  } else {
-    DeleteFileA(replacement->temporary);
+  if (FolderPart(target, folder, MAX_PATH) &&
+      TempFileName(folder, "_cg", replacement->temporary, sizeof replacement->temporary) &&
+      FitsUninstallLists(replacement->temporary, 0)) {
+    if (RequestReplaceAtRestart(replacement->temporary, target, &noAdminRights))
+      replacement->outcome = InUseOutcome::kRestartPending;
+    else if (noAdminRights)
+      // The installation goes on; the data lands in a file nobody moves.
+      replacement->outcome = InUseOutcome::kNoAdminRights;
+  }
+  if (replacement->outcome == InUseOutcome::kNotInUse) {
+    if (replacement->temporary[0]) DeleteFileA(replacement->temporary);
     replacement->temporary[0] = 0;
     if (fault) *fault = kExtractCreateFailed;
     return -1;

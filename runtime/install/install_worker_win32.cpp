@@ -12,6 +12,7 @@
 #include "runtime/rules/install_choices.h"
 #include "runtime/rules/install_records.h"
 #include "runtime/rules/source_block_path.h"
+#include "runtime/rules/source_file_list.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "runtime/texts/install_texts.h"
@@ -85,6 +86,14 @@ int WriteBlock(Worker* w, const char* destination) {
   return 0;
 }
 
+// A file whose path the uninstaller's lists cannot hold is refused before
+// anything of it is written: installed, it could never be removed again.
+int RefusedForItsPath(const char* destination, int replacesExisting) {
+  if (FitsUninstallLists(destination, replacesExisting)) return 0;
+  Warn(kTextCantInstallFile, destination, MB_ICONSTOP);
+  return 1;
+}
+
 // The answer of the replace dialog for the file at destination.
 int Ask(const char* destination, const ExistingFile& existing, const BlockInfo& block,
         int* answer) {
@@ -148,7 +157,7 @@ int SourceFolderPass(Worker* w) {
         continue;
       }
     }
-    if (!WriteBlock(w, destination)) return 0;
+    if (RefusedForItsPath(destination, exists) || !WriteBlock(w, destination)) return 0;
     AddSourceFile(&s.record, destination, exists);
   }
   return 1;
@@ -193,6 +202,8 @@ int OtherFilesPass(Worker* w) {
       Warn(kTextCantInstallFile, destination, MB_ICONSTOP);
       return 0;
     }
+    // Before its shared count: a refused file leaves nothing behind.
+    if (RefusedForItsPath(destination, 0)) return 0;
     Notify(*w, kItemText, reinterpret_cast<LPARAM>(destination));
     ExistingFile existing;
     int exists = ReadExistingFile(destination, &existing);

@@ -186,6 +186,66 @@ INSTANTIATE_TEST_SUITE_P(Languages, FullRoundtripTest,
                                            LanguageCase{"Korean", 0, "왕복"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct LongPathCase {
+  const char* name;
+  size_t length;  // of the file's full path on the target machine, in bytes
+  bool installs;
+};
+void PrintTo(const LongPathCase& c, std::ostream* os) { *os << c.name; }
+
+class LongPathTest : public RoundtripFixture, public ::testing::WithParamInterface<LongPathCase> {};
+
+// The uninstaller keeps the paths of what it removes in records of at most
+// 255 bytes: a file of that length installs and uninstalls whole, with no
+// question about a file the setup made itself; a longer one is refused
+// before it is written, and what the installation wrote before it goes again.
+TEST_P(LongPathTest, PathsTheUninstallerCannotHoldAreRefused) {
+  const LongPathCase& c = GetParam();
+  // A long install folder, so that the source path on the build machine
+  // stays within what the builder reads.
+  const std::string folderName = "CgLongPath 설치 " + std::string(100, 'F');
+  const std::string folder = ProgramFilesFolder() + "\\" + folderName;
+  const std::string name = std::string(c.length - folder.size() - 10, 'L') + ".txt";
+  const std::string file = folder + "\\deep\\" + name;
+  ASSERT_EQ(file.size(), c.length);
+  SourceFile("a.txt", "before\r\n");
+  SourceFile("deep\\" + name, "long\r\n");
+  SourceFile("zz.txt", "after\r\n");
+  MadePackage package;
+  ASSERT_TRUE(Build({{"Title", "Long path"},
+                     {"Language", "1"},
+                     {"DefInstallFolder", "{ProgramFiles}\\" + folderName},
+                     {"Uninstall", "1"},
+                     {"UninstallType", "0"},
+                     {"CPLUninstall", "1"},
+                     {"CPLUninstallName", "Long path"},
+                     {"ShortcutUninstall", "0"}},
+                    &package));
+  WizardTexts texts = TextsFor(1, "Long path");
+  PrefixSnapshot before = Snapshot();
+  if (!c.installs) {
+    auto process = InstallUpToProgress(package.setupPath, texts);
+    ASSERT_NE(process, nullptr);
+    EndsAfterOneBox(*process, "Can't install file '" + file + "'.\n\nAborting installation.", IDOK,
+                    folder, before);
+    return;
+  }
+  InstallThroughFinish(package.setupPath, texts);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(ReadFileBytes(file), "long\r\n");
+  UninstallFromEntry("Long path", texts);
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(FolderExists(folder));
+  std::vector<std::string> left = UnexplainedDifferences(before, Snapshot());
+  EXPECT_TRUE(left.empty()) << Joined(left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongPathTest,
+                         ::testing::Values(LongPathCase{"Fits255", 255, true},
+                                           LongPathCase{"Refused256", 256, false},
+                                           LongPathCase{"Refused257", 257, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Abort in the replace dialog: the abort question, then the rollback. What
 // the installation wrote goes again; the file it would have replaced stays.
 TEST_F(RoundtripTest, AbortInTheReplaceDialogRollsBackAndKeepsTheExistingFile) {
