@@ -46,9 +46,11 @@ demo: all
 	@echo "package: $(abspath $(DEMO))/sample-app.exe"
 	@echo "report:  $(abspath $(DEMO))/sample-app.exe.txt"
 
-# cgbuild against tar | gzip -6 on the same folders.
+# cgbuild against tar | gzip -6 on the same folders; then a package installed
+# and uninstalled through the wizard under Wine against tar xzf.
 bench: all
 	@bench/run-bench $(BUILD_ROOT)
+	@bench/run-install-bench $(BUILD_ROOT)
 
 # Screenshots of the programs' windows under Xvfb into docs/screenshots/:
 # every take_screenshots.sh under tests/ is run against this build root.

@@ -22,6 +22,9 @@ FileHandle FileOpenAlways(const char* path);
 // Creates a file for reading and writing, replacing an existing one (length
 // 0); others may read it.
 FileHandle FileCreate(const char* path);
+// Creates a file for reading and writing that must not exist yet; fails
+// when anything of that name is there. Others may read it.
+FileHandle FileCreateNew(const char* path);
 
 // Reads up to count bytes; the number read (0 at the end), or -1 on failure.
 int32_t FileRead(FileHandle file, void* buffer, uint32_t count);

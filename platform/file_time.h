@@ -3,6 +3,7 @@
 
 #include <stdint.h>
 
+#include "platform/file_io.h"
 #include "platform/time_rules.h"
 
 namespace cg {
@@ -11,6 +12,9 @@ namespace cg {
 int FileLastWriteTime(const char* path, FileTime* time);
 // Sets the last-write time of a file (UTC); 1 or 0.
 int SetFileLastWriteTime(const char* path, FileTime time);
+// The same for a file open for writing, without opening it again by its
+// name; it keeps the time once closed if nothing is written after.
+int SetOpenFileLastWriteTime(FileHandle file, FileTime time);
 
 // UTC to local time and back, both as file times.
 int FileTimeToLocal(FileTime utc, FileTime* local);

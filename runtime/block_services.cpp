@@ -14,11 +14,12 @@
 namespace cg {
 namespace {
 
-// The block keeps local time; the file system wants UTC.
-int SetLastWriteTime(const char* path, uint32_t dosDateTime) {
+// The block keeps local time; the file system wants UTC. Set through the
+// handle still open: opening the file again by its name costs as much as a
+// small file's data.
+void SetLastWriteTime(FileHandle file, uint32_t dosDateTime) {
   FileTime utc;
-  if (!FileTimeFromDosTime(dosDateTime, &utc)) return -1;
-  return SetFileLastWriteTime(path, utc) ? 0 : -1;
+  if (FileTimeFromDosTime(dosDateTime, &utc)) SetOpenFileLastWriteTime(file, utc);
 }
 
 ExtractFault CreateFault() {
@@ -36,17 +37,11 @@ int64_t Failed(ExtractFault* out, ExtractFault fault) {
   return -1;
 }
 
-}  // namespace
-
-int64_t ExtractBlockToFile(PackageReader* reader, const char* target, void* buffer,
-                           uint32_t bufferSize, ExtractProgress progress, void* context,
-                           ExtractFault* fault) {
-  if (fault) *fault = kExtractNoFault;
-  if (!reader || !target || !buffer || bufferSize == 0) return Failed(fault, kExtractCorrupt);
-  BlockInfo info;
-  if (ReadBlockHeader(reader, &info) != 0) return Failed(fault, kExtractCorrupt);
-  FileHandle file = FileCreate(target);
-  if (file == kNoFile) return Failed(fault, CreateFault());
+// The data of the current block (info) into file, just created as target;
+// the file is closed, and deleted again on any fault.
+int64_t WriteBlockInto(PackageReader* reader, const BlockInfo& info, FileHandle file,
+                       const char* target, void* buffer, uint32_t bufferSize,
+                       ExtractProgress progress, void* context, ExtractFault* fault) {
   if (OpenBlockData(reader) != 0) {
     FileClose(file);
     DeletePartial(target);
@@ -75,10 +70,35 @@ int64_t ExtractBlockToFile(PackageReader* reader, const char* target, void* buff
     DeletePartial(target);
     return Failed(fault, kExtractCorrupt);
   }
-  FileClose(file);
   // Blocks not made from a file carry time 0; those keep the time of writing.
-  if (info.dosDateTime != 0) SetLastWriteTime(target, info.dosDateTime);
+  if (info.dosDateTime != 0) SetLastWriteTime(file, info.dosDateTime);
+  FileClose(file);
   return total;
+}
+
+int64_t Extract(PackageReader* reader, const char* target, int mustBeNew, void* buffer,
+                uint32_t bufferSize, ExtractProgress progress, void* context, ExtractFault* fault) {
+  if (fault) *fault = kExtractNoFault;
+  BlockInfo info;
+  if (!reader || !target || !buffer || bufferSize == 0 || ReadBlockHeader(reader, &info) != 0)
+    return Failed(fault, kExtractCorrupt);
+  FileHandle file = mustBeNew ? FileCreateNew(target) : FileCreate(target);
+  if (file == kNoFile) return Failed(fault, mustBeNew ? kExtractTargetThere : CreateFault());
+  return WriteBlockInto(reader, info, file, target, buffer, bufferSize, progress, context, fault);
+}
+
+}  // namespace
+
+int64_t ExtractBlockToFile(PackageReader* reader, const char* target, void* buffer,
+                           uint32_t bufferSize, ExtractProgress progress, void* context,
+                           ExtractFault* fault) {
+  return Extract(reader, target, 0, buffer, bufferSize, progress, context, fault);
+}
+
+int64_t ExtractBlockToNewFile(PackageReader* reader, const char* target, void* buffer,
+                              uint32_t bufferSize, ExtractProgress progress, void* context,
+                              ExtractFault* fault) {
+  return Extract(reader, target, 1, buffer, bufferSize, progress, context, fault);
 }
 
 uint8_t* LoadBlockToMemory(PackageReader* reader, int asText, uint32_t* length) {

@@ -15,6 +15,7 @@ enum ExtractFault {
   kExtractCreateFailed,  // creating the target failed otherwise
   kExtractWriteFailed,   // a piece could not be written in full
   kExtractCorrupt,       // a read, decompression or CRC fault of the package
+  kExtractTargetThere,   // a new target could not be created: something may be there
 };
 
 // Called after each piece written with the size of that piece (the runtime
@@ -28,6 +29,14 @@ typedef void (*ExtractProgress)(uint32_t pieceBytes, void* context);
 int64_t ExtractBlockToFile(PackageReader* reader, const char* target, void* buffer,
                            uint32_t bufferSize, ExtractProgress progress, void* context,
                            ExtractFault* fault);
+// The same for a target that must not exist yet: when it cannot be created
+// so (something of that name is there, or it cannot be created at all),
+// -1 with kExtractTargetThere before any data is read, so the block is still
+// whole for the caller's own way. A single lookup of the name, where a test
+// for the file and then its creation would take two.
+int64_t ExtractBlockToNewFile(PackageReader* reader, const char* target, void* buffer,
+                              uint32_t bufferSize, ExtractProgress progress, void* context,
+                              ExtractFault* fault);
 
 // The whole current block in a new buffer, with one zero byte added when
 // asText is set; *length (may be null) gets the block's size without that

@@ -16,7 +16,8 @@ constexpr size_t kMaxQueuedBytes = 24u << 20;
 constexpr size_t kSmallBlock = kPieceSize;
 constexpr size_t kMostInBatch = 256;
 
-size_t PieceBytes(const DeflatePiece& piece) { return piece.input.size() * 2 + kHeaderRoom; }
+// Input and output of a piece of that many input bytes, at most.
+size_t PieceBytes(size_t input) { return input * 2 + kHeaderRoom; }
 
 }  // namespace
 
@@ -67,19 +68,36 @@ bool BlockPipeline::AddWhole(const BlockHead& head, std::vector<uint8_t> bytes,
   auto piece = std::make_shared<DeflatePiece>();
   piece->input = std::move(bytes);
   piece->last = true;
-  return Queue({Kind::kWhole, source, head, piece});
+  size_t size = piece->input.size();
+  return Queue({Kind::kWhole, source, head, piece, size, nullptr});
+}
+
+bool BlockPipeline::AddFile(const BlockHead& head, uint32_t size, FileReader reader,
+                            const std::string& source) {
+  auto piece = std::make_shared<DeflatePiece>();
+  piece->last = true;
+  auto read = std::make_shared<FileReadOutcome>();
+  piece->fill = [reader = std::move(reader), read](std::vector<uint8_t>* bytes) {
+    return reader(bytes, read.get());
+  };
+  return Queue({Kind::kWhole, source, head, piece, size, read});
 }
 
 bool BlockPipeline::AddPiece(const BlockHead* firstHead, std::shared_ptr<DeflatePiece> piece,
                              const std::string& source) {
-  Entry entry{firstHead ? Kind::kFirstPiece : Kind::kPiece, source, BlockHead(), piece};
+  Entry entry{firstHead ? Kind::kFirstPiece : Kind::kPiece,
+              source,
+              BlockHead(),
+              piece,
+              piece->input.size(),
+              nullptr};
   if (firstHead) entry.head = *firstHead;
   return Queue(std::move(entry));
 }
 
 bool BlockPipeline::Queue(Entry entry) {
   if (fault_ != PipelineFault::kNone) return false;
-  size_t size = entry.piece->input.size();
+  size_t size = entry.bytes;
   if (entry.kind == Kind::kWhole && size <= kSmallBlock) {
     batch_.push_back(entry.piece);
     batchBytes_ += size;
@@ -89,7 +107,7 @@ bool BlockPipeline::Queue(Entry entry) {
     pool_.Submit(entry.piece);
   }
   queuedPieces_ += 1;
-  queuedBytes_ += PieceBytes(*entry.piece);
+  queuedBytes_ += PieceBytes(size);
   queue_.push_back(std::move(entry));
   while (queuedPieces_ > maxPieces_ || queuedBytes_ > maxBytes_) {
     if (!WriteOldest()) return false;
@@ -133,7 +151,15 @@ bool BlockPipeline::WriteOldest() {
   DeflatePiece& piece = *entry.piece;
   SubmitBatch();
   pool_.Wait(piece);
+  if (entry.read && !entry.read->fault.empty()) {
+    faultText_ = entry.read->fault;
+    return Failed(PipelineFault::kRead, entry.text);
+  }
   if (!piece.ok) return Failed(PipelineFault::kCompress, entry.text);
+  if (entry.read) {
+    entry.head.versionHigh = entry.read->versionHigh;
+    entry.head.versionLow = entry.read->versionLow;
+  }
   uint32_t size = piece.Size();
   int result = 0;
   switch (entry.kind) {
@@ -164,7 +190,7 @@ bool BlockPipeline::WriteOldest() {
   }
   if (result != 0) return Failed(PipelineFault::kWrite, entry.text);
   queuedPieces_ -= 1;
-  queuedBytes_ -= PieceBytes(piece);
+  queuedBytes_ -= PieceBytes(entry.bytes);
   queue_.pop_front();
   if (!host_.CancelRequested() && size > 0) {
     *workDone_ += size;

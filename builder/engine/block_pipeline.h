@@ -1,7 +1,8 @@
-// The compression pass's conveyor: blocks are read and queued in package
-// order by the pass's own thread, compressed on the pool's threads, and
-// written strictly in their order through the one VolumeWriter by the pass's
-// thread again, which is also the only one that talks to the BuildHost.
+// The compression pass's conveyor: blocks are queued in package order by
+// the pass's own thread, read (small files) and compressed on the pool's
+// threads, and written strictly in their order through the one VolumeWriter
+// by the pass's thread again, which is also the only one that talks to the
+// BuildHost.
 // What the host shows (status line, current item, bytes done) is queued
 // with the blocks, so the progress moves in the order of the blocks.
 //
@@ -13,6 +14,7 @@
 #include <stdint.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +37,17 @@ enum class PipelineFault {
   kNone,
   kCompress,  // a piece could not be compressed (memory)
   kWrite,     // the writer failed; WriterLastFault says how
+  kRead,      // a file read on a compressing thread failed; FaultText says how
 };
+
+// What a compressing thread learns when it reads a block's file.
+struct FileReadOutcome {
+  std::string fault;  // the message when the file could not be read whole
+  uint32_t versionHigh = kNoVersion, versionLow = kNoVersion;
+};
+// Reads a whole file into bytes on a compressing thread; false with
+// read->fault set when it cannot. It must not touch the BuildHost.
+using FileReader = std::function<bool(std::vector<uint8_t>* bytes, FileReadOutcome* read)>;
 
 class BlockPipeline {
  public:
@@ -51,6 +63,9 @@ class BlockPipeline {
 
   // A block whose bytes are all here (at most kPieceSize of them).
   bool AddWhole(const BlockHead& head, std::vector<uint8_t> bytes, const std::string& source);
+  // A block of a file of size bytes (at most kPieceSize) that reader reads
+  // on a compressing thread; the version it finds goes into the header.
+  bool AddFile(const BlockHead& head, uint32_t size, FileReader reader, const std::string& source);
   // A block in pieces: the first and every further piece as it is read; the
   // dictionary of each piece after the first is the 32 KB before it.
   bool AddPiece(const BlockHead* firstHead, std::shared_ptr<DeflatePiece> piece,
@@ -64,6 +79,8 @@ class BlockPipeline {
   PipelineFault Fault() const { return fault_; }
   // The source of the block that failed, for the message.
   const std::string& FaultSource() const { return faultSource_; }
+  // The reader's message of a kRead fault.
+  const std::string& FaultText() const { return faultText_; }
 
  private:
   enum class Kind { kStatus, kItem, kWhole, kFirstPiece, kPiece };
@@ -72,6 +89,8 @@ class BlockPipeline {
     std::string text;  // status or item; the source path for blocks
     BlockHead head;    // whole blocks and first pieces
     std::shared_ptr<DeflatePiece> piece;
+    size_t bytes = 0;                       // the piece's input, read or still to be read
+    std::shared_ptr<FileReadOutcome> read;  // blocks whose file a thread reads
   };
 
   bool Queue(Entry entry);
@@ -96,6 +115,7 @@ class BlockPipeline {
   uint32_t pieceCrc_ = 0;
   PipelineFault fault_ = PipelineFault::kNone;
   std::string faultSource_;
+  std::string faultText_;
 };
 
 }  // namespace cg

@@ -106,6 +106,19 @@ inline constexpr char kTextOtherFileNoServerExport[] =
     "Export 하지 않는 화일이 있습니다.\n\n'DllRegisterServer' 함수를 Export 하지 않는 화일은 "
     "설치시 타겟 시스템에 Server로 등록할 수 없습니다.";
 
+// A list record that would be longer than setup reads it, once its paths
+// are the install-time ones: the most bytes its fields may hold together.
+inline constexpr char kTextShortcutRecordTooLong[] =
+    "설치할 단축 아이콘 중 너무 긴 것이 있습니다.\n\n단축 아이콘의 이름, 대상 화일, 위치, 작업 "
+    "폴더, 아이콘 화일과 명령행 인수는 설치될 때의 경로로 바꾼 뒤 모두 합해 %d 바이트를 넘을 수 "
+    "없습니다.";
+inline constexpr char kTextOtherFileRecordTooLong[] =
+    "기타 화일 중 설치될 경로가 너무 긴 것이 있습니다.\n\n기타 화일이 설치될 폴더와 화일 이름을 "
+    "합한 경로는 %d 바이트를 넘을 수 없습니다.";
+inline constexpr char kTextIniRecordTooLong[] =
+    "INI 화일에 기록할 값 중 너무 긴 것이 있습니다.\n\nINI 화일의 경로(설치될 때의 경로), 섹션, "
+    "키와 값은 모두 합해 %d 바이트를 넘을 수 없습니다.";
+
 // Run page.
 inline constexpr char kTextNoInstallerProgram[] = "사용자 설치프로그램을 지정하지 않았습니다.";
 inline constexpr char kTextInstallerProgramNotFound[] =
@@ -211,6 +224,18 @@ inline constexpr char kTextFinishFailed[] = "설치화일 만들기를 마무리
 // The report's path.
 inline constexpr char kTextReportNotReplaced[] =
     "'%s' 화일을 갱신할 수 없습니다.\n\nReport화일을 만들 수 없습니다.";
+
+// Asked when the author stops a running build.
+inline constexpr char kTextAskStop[] = "설치화일 만들기를 중단하시겠습니까?";
+// The test run of a finished setup file.
+inline constexpr char kTestRunCaption[] = "설치화일 테스트";
+inline constexpr char kTextTestRunFailed[] = "설치화일을 실행하는 중 오류가 발생했습니다.";
+
+// The last line of a build on a terminal, after kBuildCaption and ": ".
+inline constexpr char kTextStopped[] = "중단했습니다.";
+// A build that failed without a message of its own (a folder that could
+// not be listed ends the window's build silently).
+inline constexpr char kTextNothingBuilt[] = "설치할 화일을 찾거나 읽을 수 없습니다.";
 
 // The progress dialog's status line; "%s" is the drive (A:) or the folder's
 // last name.

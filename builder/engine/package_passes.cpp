@@ -41,6 +41,41 @@ std::vector<std::string> OtherFilePaths(ProjectSource& project) {
   return paths;
 }
 
+// Reads a listed file of size bytes whole, on a compressing thread: one
+// open, the bytes, a probe that nothing follows them, and the version of a
+// file that starts like an executable. The scan's size is what the package
+// and SpaceNeeded promise, so a file that grew or shrank since is refused.
+bool ReadSmallFile(const TreeEntry& entry, const std::string& path, uint32_t size,
+                   std::vector<uint8_t>* bytes, FileReadOutcome* read) {
+  FileHandle file = OpenTreeFile(entry);
+  if (file == kNoFile) {
+    read->fault = Printf(kTextOpenFailed, path.c_str());
+    return false;
+  }
+  bytes->resize(size);
+  uint32_t got = 0;
+  int32_t n = 1;
+  while (got < size && (n = FileRead(file, bytes->data() + got, size - got)) > 0)
+    got += static_cast<uint32_t>(n);
+  uint8_t probe;
+  if (n >= 0 && got == size) n = FileRead(file, &probe, 1);
+  FileClose(file);
+  if (n < 0) {
+    read->fault = Printf(kTextReadFailed, path.c_str());
+    return false;
+  }
+  if (got != size || n != 0) {
+    read->fault = Printf(kTextFileChanged, path.c_str());
+    return false;
+  }
+  // Only a file that starts like an executable can have a version resource;
+  // others are not opened again for it.
+  if (size >= 2 && (*bytes)[0] == 'M' && (*bytes)[1] == 'Z' &&
+      !build::FileVersion(path, &read->versionHigh, &read->versionLow))
+    read->versionHigh = read->versionLow = kNoVersion;
+  return true;
+}
+
 const char* Noun(const TreeEntry& entry) {
   return entry.kind == TreeEntryKind::kFolder ? kWordFolder : kWordFile;
 }
@@ -198,6 +233,8 @@ class Compression {
   }
   // The pipeline's fault in words; always false.
   bool Report();
+  // A file of at most a piece, read and compressed on a pool thread.
+  bool SmallFile(const TreeEntry& entry, const std::string& path, const BlockHead& head);
   bool Read(FileHandle file, uint8_t* into, uint32_t count, const std::string& path);
 
   BuildHost& host_;
@@ -210,6 +247,7 @@ bool Compression::Report() {
   const std::string& source = pipeline_.FaultSource();
   if (pipeline_.Fault() == PipelineFault::kCompress)
     return Error(Printf(kTextCompressFailed, source.c_str()));
+  if (pipeline_.Fault() == PipelineFault::kRead) return Error(pipeline_.FaultText());
   switch (WriterLastFault(writer_)) {
     case kWriterTooManyVolumes:
       return Error(kTextTooManyVolumes);
@@ -232,20 +270,31 @@ bool Compression::Read(FileHandle file, uint8_t* into, uint32_t count, const std
   return true;
 }
 
+bool Compression::SmallFile(const TreeEntry& entry, const std::string& path,
+                            const BlockHead& head) {
+  uint32_t size = static_cast<uint32_t>(entry.size);
+  FileReader reader = [entry, path, size](std::vector<uint8_t>* bytes, FileReadOutcome* read) {
+    return ReadSmallFile(entry, path, size, bytes, read);
+  };
+  return pipeline_.AddFile(head, size, std::move(reader), path) || Report();
+}
+
 bool Compression::File(const TreeEntry& entry, const std::string& path, const std::string& name,
                        uint32_t dosTime) {
+  BlockHead head;
+  head.name = name;
+  head.dosTime = dosTime;
+  if (entry.size <= kPieceSize) return SmallFile(entry, path, head);
+  // A larger file is read here, piece after piece, so that each piece's
+  // dictionary is exactly the bytes the piece before it was made of.
   FileHandle file = OpenTreeFile(entry);
   if (file == kNoFile) return Error(Printf(kTextOpenFailed, path.c_str()));
   // The scan's size is what the package and SpaceNeeded promise; a file
   // that grows or shrinks meanwhile is refused rather than cut or padded.
-  uint64_t size = entry.size;
-  BlockHead head;
-  head.name = name;
-  head.dosTime = dosTime;
   bool ok = true;
   bool first = true;
   std::vector<uint8_t> dictionary;
-  uint64_t left = size;
+  uint64_t left = entry.size;
   do {
     if (Cancelled()) break;
     uint32_t count = left < kPieceSize ? static_cast<uint32_t>(left) : kPieceSize;
@@ -262,21 +311,13 @@ bool Compression::File(const TreeEntry& entry, const std::string& path, const st
         break;
       }
     }
-    if (first) {
-      // Only a file that starts like an executable can have a version
-      // resource; others are not opened again for it.
-      if (count >= 2 && data[0] == 'M' && data[1] == 'Z' &&
-          !build::FileVersion(path, &head.versionHigh, &head.versionLow))
-        head.versionHigh = head.versionLow = kNoVersion;
-    }
+    // Only a file that starts like an executable can have a version
+    // resource; others are not opened again for it.
+    if (first && data[0] == 'M' && data[1] == 'Z' &&
+        !build::FileVersion(path, &head.versionHigh, &head.versionLow))
+      head.versionHigh = head.versionLow = kNoVersion;
     if (!last) dictionary.assign(data + count - kDictionarySize, data + count);
-    if (first && last) {
-      piece->input.resize(count);
-      ok = pipeline_.AddWhole(head, std::move(piece->input), path);
-    } else {
-      ok = pipeline_.AddPiece(first ? &head : nullptr, piece, path);
-    }
-    if (!ok) break;
+    if (!(ok = pipeline_.AddPiece(first ? &head : nullptr, piece, path))) break;
     first = false;
     left -= count;
   } while (left > 0);

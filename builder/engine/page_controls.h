@@ -35,6 +35,9 @@
 // Other files page: the list and its edit button.
 #define CG_FIELD_OTHER_FILE_LIST 1107
 #define CG_FIELD_OTHER_FILE_EDIT 1109
+// INI page: the list and its edit button.
+#define CG_FIELD_INI_LIST 1101
+#define CG_FIELD_INI_EDIT 1103
 // Run page.
 #define CG_FIELD_INSTALLER_PROGRAM 1083
 #define CG_FIELD_RUN_APP_PROGRAM 1090

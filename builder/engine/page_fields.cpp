@@ -51,6 +51,7 @@ const char* PageTabName(int page) {
 const char* PageListStem(int page, int list) {
   if (page == field::kShortcuts && list == field::kShortcutList) return kKeyShortcut;
   if (page == field::kOtherFiles && list == field::kOtherFileList) return kKeyMiscFile;
+  if (page == field::kIni && list == field::kIniList) return kKeyIni;
   return nullptr;
 }
 

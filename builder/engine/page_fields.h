@@ -24,6 +24,7 @@ constexpr int kShortcutSwitch = CG_FIELD_SHORTCUT_SWITCH,
               kProgramGroupName = CG_FIELD_PROGRAM_GROUP_NAME,
               kShortcutList = CG_FIELD_SHORTCUT_LIST, kShortcutEdit = CG_FIELD_SHORTCUT_EDIT;
 constexpr int kOtherFileList = CG_FIELD_OTHER_FILE_LIST, kOtherFileEdit = CG_FIELD_OTHER_FILE_EDIT;
+constexpr int kIniList = CG_FIELD_INI_LIST, kIniEdit = CG_FIELD_INI_EDIT;
 constexpr int kInstallerProgram = CG_FIELD_INSTALLER_PROGRAM,
               kRunAppProgram = CG_FIELD_RUN_APP_PROGRAM;
 constexpr int kUninstallMethod = CG_FIELD_UNINSTALL_METHOD,
@@ -46,7 +47,7 @@ const char* PageFieldKey(int page, int control);
 // The tab name of a page ("일반" ... "제거"), or null.
 const char* PageTabName(int page);
 // The stem of the numbered records a list control of a page shows
-// ("Shortcut", "MiscFile"), or null.
+// ("Shortcut", "MiscFile", "Ini"), or null.
 const char* PageListStem(int page, int list);
 
 }  // namespace cg

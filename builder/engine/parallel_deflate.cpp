@@ -55,8 +55,17 @@ bool PieceStream::Compress(DeflatePiece* piece) {
 
 namespace {
 
-// Compresses one piece; ok says whether it worked.
+// Gathers and compresses one piece; ok says whether both worked.
 void CompressPiece(PieceStream& stream, DeflatePiece* piece) {
+  if (piece->fill) {
+    bool filled = piece->fill(&piece->input);
+    piece->fill = nullptr;  // what it holds is not needed any longer
+    if (!filled) {
+      piece->ok = false;
+      piece->output.clear();
+      return;
+    }
+  }
   piece->ok = stream.Compress(piece);
   if (!piece->ok) piece->output.clear();
 }

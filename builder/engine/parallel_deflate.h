@@ -15,6 +15,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -43,6 +44,10 @@ struct DeflatePiece {
   std::vector<uint8_t> input;
   uint32_t dictionarySize = 0;
   bool last = true;
+  // Set when the compressing thread gathers the input itself (a file read
+  // there, so that reading overlaps with everything else); false from it
+  // leaves the piece not ok and uncompressed.
+  std::function<bool(std::vector<uint8_t>* input)> fill;
 
   // Filled by the compression: kHeaderRoom free bytes, then the stream.
   std::vector<uint8_t> output;

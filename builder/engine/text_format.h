@@ -1,5 +1,5 @@
-// printf-style formatting into a std::string for the build's messages and
-// report lines (every message of the build is at most a few lines).
+// printf-style formatting into a std::string for the build's messages,
+// report lines and install information records, whatever their length.
 #pragma once
 
 #include <string>

@@ -217,8 +217,7 @@ bool Validator::Check(const BuildSetting& setting, int page, SettingValue* value
       WriteRegistry();
       return true;
     case SettingCheck::kIni:
-      WriteIni();
-      return true;
+      return CheckIni(page);
     case SettingCheck::kProgram:
       return CheckProgram(setting, page, value);
     case SettingCheck::kUninstallType:

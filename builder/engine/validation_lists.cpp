@@ -39,6 +39,15 @@ void WriteKeptFirst(InstallInfo& info, const char* section, const char* keyForma
 // A code outside its table reads as its first entry.
 int CodeIn(int code, int last) { return code >= 1 && code <= last ? code : 0; }
 
+// Setup reads each record of the install information into a buffer of its
+// size and would act on a record cut short: a wrong path, a lost argument.
+bool FitsRecord(const std::string& record, unsigned size) { return record.size() < size; }
+
+// A registry record goes into the package as the store holds it, read no
+// longer than setup reads it.
+static_assert(kProjectRegistryRecordSize <= kRegistryRecordSize,
+              "a registry record read from the store must fit setup's read");
+
 }  // namespace
 
 bool Validator::CheckShortcuts(const BuildSetting& setting, int page) {
@@ -79,10 +88,14 @@ bool Validator::CheckShortcuts(const BuildSetting& setting, int page) {
       if (!InstallTimePath(icon, &installIcon))
         return StopAtEntry(kTextShortcutIconNotInstalled, page, list, n);
     }
-    info_.WriteText(kSectionShortcut, Printf(kInfoShortcutRecord, n),
-                    Printf("%s,%s,%s,%s,%s,%s", record.name.c_str(), installTarget.c_str(),
-                           record.location.c_str(), record.workingFolder.c_str(),
-                           installIcon.c_str(), record.arguments.c_str()));
+    std::string rewritten = Printf("%s,%s,%s,%s,%s,%s", record.name.c_str(), installTarget.c_str(),
+                                   record.location.c_str(), record.workingFolder.c_str(),
+                                   installIcon.c_str(), record.arguments.c_str());
+    // Five commas between the six fields.
+    if (!FitsRecord(rewritten, kShortcutRecordSize))
+      return StopAtEntry(Printf(kTextShortcutRecordTooLong, int(kShortcutRecordSize - 1 - 5)), page,
+                         list, n);
+    info_.WriteText(kSectionShortcut, Printf(kInfoShortcutRecord, n), rewritten);
   }
   return true;
 }
@@ -103,11 +116,15 @@ bool Validator::CheckOtherFiles(const BuildSetting& setting, int page) {
                    record.shared ? kWordShared : "",
                    record.registerServer ? kWordRegisterServer : "",
                    record.registerTypeLibrary ? kWordRegisterTypeLibrary : "");
-    info_.WriteText(
-        kSectionMiscFile, Printf(kInfoMiscFileRecord, n),
-        Printf("%s,%d,%d,%s,%s,%s", JoinPath(folder, FileNamePart(record.file)).c_str(),
-               record.overwriteCode, record.uninstallCode, record.shared ? "1" : "0",
-               record.registerServer ? "1" : "0", record.registerTypeLibrary ? "1" : "0"));
+    std::string installPath = JoinPath(folder, FileNamePart(record.file));
+    std::string codes = Printf(",%d,%d,%s,%s,%s", record.overwriteCode, record.uninstallCode,
+                               record.shared ? "1" : "0", record.registerServer ? "1" : "0",
+                               record.registerTypeLibrary ? "1" : "0");
+    if (!FitsRecord(installPath + codes, kMiscFileRecordSize))
+      return StopAtEntry(
+          Printf(kTextOtherFileRecordTooLong, int(kMiscFileRecordSize - 1 - codes.size())), page,
+          list, n);
+    info_.WriteText(kSectionMiscFile, Printf(kInfoMiscFileRecord, n), installPath + codes);
   }
   return true;
 }
@@ -130,7 +147,7 @@ void Validator::WriteRegistry() {
 
 // INI files named neither absolutely nor with a path word lie in the install
 // folder; the records are renumbered as the registry's are.
-void Validator::WriteIni() {
+bool Validator::CheckIni(int page) {
   std::vector<NumberedRecord> records;
   std::string text;
   for (int n = 1; Record(Printf(kKeyIniRecord, n), kProjectIniRecordSize, &text); ++n) {
@@ -140,12 +157,17 @@ void Validator::WriteIni() {
     report_.Format(kLabelIniRecord, n, file.c_str(), record.section.c_str(), record.key.c_str(),
                    record.value.c_str(), record.keepExisting ? kWordKeepExisting : "",
                    record.keepAtUninstall ? kWordKeepIniAtUninstall : "");
-    records.push_back({Printf("%s,%s,%s,%s,%s,%s", record.keepExisting ? "1" : "0",
-                              record.keepAtUninstall ? "1" : "0", file.c_str(),
-                              record.section.c_str(), record.key.c_str(), record.value.c_str()),
-                       record.keepAtUninstall});
+    std::string rewritten = Printf(
+        "%s,%s,%s,%s,%s,%s", record.keepExisting ? "1" : "0", record.keepAtUninstall ? "1" : "0",
+        file.c_str(), record.section.c_str(), record.key.c_str(), record.value.c_str());
+    // The two switches and five commas.
+    if (!FitsRecord(rewritten, kIniRecordSize))
+      return StopAtEntry(Printf(kTextIniRecordTooLong, int(kIniRecordSize - 1 - 7)), page,
+                         field::kIniList, n);
+    records.push_back({rewritten, record.keepAtUninstall});
   }
   WriteKeptFirst(info_, kSectionIni, kInfoIniRecord, records);
+  return true;
 }
 
 }  // namespace cg

@@ -88,7 +88,7 @@ class Validator {
   bool CheckShortcuts(const BuildSetting& setting, int page);
   bool CheckOtherFiles(const BuildSetting& setting, int page);
   void WriteRegistry();
-  void WriteIni();
+  bool CheckIni(int page);
 
   BuildHost& host_;
   ProjectSource& project_;

@@ -51,6 +51,8 @@ FileHandle FileOpenAlways(const char* path) { return Open(path, O_RDWR | O_CREAT
 
 FileHandle FileCreate(const char* path) { return Open(path, O_RDWR | O_CREAT | O_TRUNC); }
 
+FileHandle FileCreateNew(const char* path) { return Open(path, O_RDWR | O_CREAT | O_EXCL); }
+
 int32_t FileRead(FileHandle file, void* buffer, uint32_t count) {
   if (file == kNoFile) return -1;
   if (count > 0x7FFFFFFFu) count = 0x7FFFFFFFu;

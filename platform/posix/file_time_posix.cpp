@@ -31,6 +31,17 @@ bool FromUnix(int64_t seconds, long nanoseconds, FileTime* time) {
   return true;
 }
 
+// The access and modification times for utimensat and futimens: the access
+// time left as it is.
+bool LastWriteOnly(FileTime time, struct timespec times[2]) {
+  times[0].tv_sec = 0;
+  times[0].tv_nsec = UTIME_OMIT;
+  long nanoseconds;
+  if (!ToUnix(time, &times[1].tv_sec, &nanoseconds)) return false;
+  times[1].tv_nsec = nanoseconds;
+  return true;
+}
+
 }  // namespace
 
 int FileLastWriteTime(const char* path, FileTime* time) {
@@ -44,14 +55,15 @@ int FileLastWriteTime(const char* path, FileTime* time) {
 
 int SetFileLastWriteTime(const char* path, FileTime time) {
   std::string host;
-  if (path == nullptr || !posix::MapToHost(path, &host)) return 0;
   struct timespec times[2];
-  times[0].tv_sec = 0;
-  times[0].tv_nsec = UTIME_OMIT;
-  long nanoseconds;
-  if (!ToUnix(time, &times[1].tv_sec, &nanoseconds)) return 0;
-  times[1].tv_nsec = nanoseconds;
+  if (path == nullptr || !posix::MapToHost(path, &host) || !LastWriteOnly(time, times)) return 0;
   return utimensat(AT_FDCWD, host.c_str(), times, 0) == 0;
+}
+
+int SetOpenFileLastWriteTime(FileHandle file, FileTime time) {
+  struct timespec times[2];
+  if (file == kNoFile || !LastWriteOnly(time, times)) return 0;
+  return futimens((int)file, times) == 0;
 }
 
 int FileTimeToLocal(FileTime utc, FileTime* local) {

@@ -44,6 +44,10 @@ FileHandle FileCreate(const char* path) {
   return Open(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS);
 }
 
+FileHandle FileCreateNew(const char* path) {
+  return Open(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, CREATE_NEW);
+}
+
 int32_t FileRead(FileHandle file, void* buffer, uint32_t count) {
   if (file == kNoFile) return -1;
   // The result must stay representable as a positive int32_t.

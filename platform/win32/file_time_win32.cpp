@@ -41,6 +41,12 @@ int SetFileLastWriteTime(const char* path, FileTime time) {
   return ok != 0;
 }
 
+int SetOpenFileLastWriteTime(FileHandle file, FileTime time) {
+  if (file == kNoFile) return 0;
+  FILETIME value = ToFiletime(time);
+  return SetFileTime((HANDLE)file, 0, 0, &value) != 0;
+}
+
 int FileTimeToLocal(FileTime utc, FileTime* local) {
   FILETIME in = ToFiletime(utc), out;
   if (!FileTimeToLocalFileTime(&in, &out)) return 0;

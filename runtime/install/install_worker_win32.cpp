@@ -11,6 +11,7 @@
 #include "runtime/install/shared_files.h"
 #include "runtime/rules/install_choices.h"
 #include "runtime/rules/install_records.h"
+#include "runtime/rules/progress_pacing.h"
 #include "runtime/rules/source_block_path.h"
 #include "runtime/rules/source_file_list.h"
 #include "runtime/session/install_session.h"
@@ -35,6 +36,8 @@ struct Worker {
   int otherAnswer;
   int deferredServers;  // the last [RegisterServer] / [RegisterTypeLibrary] number
   int deferredLibraries;
+  ProgressPace pace;     // what the page has not been told yet
+  char item[kTextSize];  // the latest item
 };
 
 // Page notifications and boxes stay away once the installation is being
@@ -43,60 +46,91 @@ void Notify(const Worker& w, int code, LPARAM value) {
   if (!AbortRequested()) SendPageNotification(w.page, code, value);
 }
 
-void Warn(const TextPair& text, const char* path, UINT icon) {
+void Report(Worker* w, ProgressReport due) {
+  if (due.item) Notify(*w, kItemText, reinterpret_cast<LPARAM>(w->item));
+  if (due.bytes) Notify(*w, kBytesDone, due.bytes);
+}
+
+// The item and the bytes written or skipped go to the page at the pace its
+// label and bar need.
+void ItemStarted(Worker* w, const char* item) {
+  CopyBounded(w->item, sizeof w->item, item);
+  Report(w, PaceItem(&w->pace, GetTickCount()));
+}
+
+void AddBytesDone(Worker* w, uint32_t bytes) {
+  Report(w, PaceBytes(&w->pace, bytes, GetTickCount()));
+}
+
+// What was collected, sent at once: at the end, so the bar reaches its end,
+// and before the user is asked or told anything, so the page shows where
+// the installation stands.
+void SendProgress(Worker* w) { Report(w, TakeProgress(&w->pace, GetTickCount())); }
+
+void Warn(Worker* w, const TextPair& text, const char* path, UINT icon) {
   if (AbortRequested() || !Session().uiShown) return;
+  SendProgress(w);
   char message[1024];
   wsprintfA(message, PickText(text, Language()), path);
   ShowMessage(CurrentPage(), message, MB_OK | icon);
 }
 
-void ReportCorrupted() { Warn(kTextExtractionFailed, "", MB_ICONSTOP); }
+void ReportCorrupted(Worker* w) { Warn(w, kTextExtractionFailed, "", MB_ICONSTOP); }
 
-void BytesDone(uint32_t bytes, void* worker) {
-  Notify(*static_cast<Worker*>(worker), kBytesDone, bytes);
+void PieceWritten(uint32_t bytes, void* worker) {
+  AddBytesDone(static_cast<Worker*>(worker), bytes);
 }
 
 void FolderMade(const char* folder, void*) {
   AddUninstallEntry(&Session().record, UninstallList::kFolder, folder);
 }
 
+void CreateParentFolders(const char* destination) {
+  char folder[kTextSize];
+  if (FolderPart(destination, folder, sizeof folder) && folder[0])
+    CreateFolders(folder, FolderMade, 0);
+}
+
+void ReportWriteFault(Worker* w, ExtractFault fault, const char* destination) {
+  if (fault == kExtractCorrupt)
+    ReportCorrupted(w);
+  else
+    Warn(w, kTextCantInstallFile, destination, MB_ICONSTOP);
+}
+
 // Writes the current block to destination, its missing folders first; a
 // destination in use is replaced at the restart. 0 after the message.
 int WriteBlock(Worker* w, const char* destination) {
   InstallSession& s = Session();
-  char folder[kTextSize];
-  if (FolderPart(destination, folder, sizeof folder) && folder[0])
-    CreateFolders(folder, FolderMade, 0);
+  CreateParentFolders(destination);
   ExtractFault fault = kExtractNoFault;
   InUseReplacement replacement;
   int64_t written =
       ExtractBlockReplacingInUse(s.reader, destination, s.files.extractBuffer, kExtractBufferSize,
-                                 BytesDone, w, &fault, &replacement);
+                                 PieceWritten, w, &fault, &replacement);
   if (replacement.temporary[0]) {
-    AddSourceFile(&s.record, replacement.temporary, 0);
+    AppendSourceFile(&s.record, replacement.temporary, 0);
     if (replacement.outcome == InUseOutcome::kRestartPending) s.restartNeeded = 1;
     if (replacement.outcome == InUseOutcome::kNoAdminRights)
-      Warn(kTextNoAdminRights, destination, MB_ICONEXCLAMATION);
+      Warn(w, kTextNoAdminRights, destination, MB_ICONEXCLAMATION);
   }
   if (written >= 0) return 1;
-  if (fault == kExtractCorrupt)
-    ReportCorrupted();
-  else
-    Warn(kTextCantInstallFile, destination, MB_ICONSTOP);
+  ReportWriteFault(w, fault, destination);
   return 0;
 }
 
 // A file whose path the uninstaller's lists cannot hold is refused before
 // anything of it is written: installed, it could never be removed again.
-int RefusedForItsPath(const char* destination, int replacesExisting) {
+int RefusedForItsPath(Worker* w, const char* destination, int replacesExisting) {
   if (FitsUninstallLists(destination, replacesExisting)) return 0;
-  Warn(kTextCantInstallFile, destination, MB_ICONSTOP);
+  Warn(w, kTextCantInstallFile, destination, MB_ICONSTOP);
   return 1;
 }
 
 // The answer of the replace dialog for the file at destination.
-int Ask(const char* destination, const ExistingFile& existing, const BlockInfo& block,
+int Ask(Worker* w, const char* destination, const ExistingFile& existing, const BlockInfo& block,
         int* answer) {
+  SendProgress(w);
   ReplaceQuestion question = {destination, &existing, &block, answer};
   return AskReplace(question);
 }
@@ -112,7 +146,7 @@ int SourceFolderPass(Worker* w) {
     if (next == kNextBlockEnd) return 1;
     BlockInfo block;
     if (next != kNextBlockOk || ReadBlockHeader(s.reader, &block) != 0) {
-      ReportCorrupted();
+      ReportCorrupted(w);
       return 0;
     }
     if (block.name[0] != 'S' || block.name[1] != 'r' || block.name[2] != 'c') return 1;
@@ -120,13 +154,13 @@ int SourceFolderPass(Worker* w) {
     // written.
     const char* relative = SourceBlockPath(block.name);
     if (!relative) {
-      ReportCorrupted();
+      ReportCorrupted(w);
       return 0;
     }
     // A path too long to hold whole would name another file.
     char destination[kTextSize];
     if (!JoinPath(s.folders.installDir, relative, destination, sizeof destination)) {
-      Warn(kTextCantInstallFile, relative, MB_ICONSTOP);
+      Warn(w, kTextCantInstallFile, relative, MB_ICONSTOP);
       return 0;
     }
     unsigned length = TextBytes(destination);
@@ -134,7 +168,21 @@ int SourceFolderPass(Worker* w) {
       CreateFolders(destination, FolderMade, 0);
       continue;
     }
-    Notify(*w, kItemText, reinterpret_cast<LPARAM>(relative));
+    ItemStarted(w, relative);
+    if (RefusedForItsPath(w, destination, 0)) return 0;
+    // Most destinations are new: created so at once, they are written with
+    // one lookup of their name instead of two (a test, then the creation).
+    CreateParentFolders(destination);
+    ExtractFault fault = kExtractNoFault;
+    if (ExtractBlockToNewFile(s.reader, destination, s.files.extractBuffer, kExtractBufferSize,
+                              PieceWritten, w, &fault) >= 0) {
+      AppendSourceFile(&s.record, destination, 0);
+      continue;
+    }
+    if (fault != kExtractTargetThere) {
+      ReportWriteFault(w, fault, destination);
+      return 0;
+    }
     ExistingFile existing;
     int exists = ReadExistingFile(destination, &existing);
     if (exists) {
@@ -143,7 +191,7 @@ int SourceFolderPass(Worker* w) {
         case ExistingFileChoice::kEndPass:
           return 1;
         case ExistingFileChoice::kAsk:
-          replace = Ask(destination, existing, block, &w->sourceAnswer);
+          replace = Ask(w, destination, existing, block, &w->sourceAnswer);
           break;
         case ExistingFileChoice::kWrite:
           replace = 1;
@@ -153,12 +201,12 @@ int SourceFolderPass(Worker* w) {
       }
       if (!replace) {
         if (AbortRequested()) return 1;
-        Notify(*w, kBytesDone, block.uncompressedSize);
+        AddBytesDone(w, block.uncompressedSize);
         continue;
       }
     }
-    if (RefusedForItsPath(destination, exists) || !WriteBlock(w, destination)) return 0;
-    AddSourceFile(&s.record, destination, exists);
+    if (RefusedForItsPath(w, destination, exists) || !WriteBlock(w, destination)) return 0;
+    AppendSourceFile(&s.record, destination, exists);
   }
   return 1;
 }
@@ -174,7 +222,7 @@ int Register(Worker* w, const char* path, int typeLibrary) {
     return 1;
   }
   int done = typeLibrary ? RegisterTypeLibrary(path) : RegisterServer(path);
-  if (!done) Warn(kTextRegisterFailed, path, MB_ICONEXCLAMATION);
+  if (!done) Warn(w, kTextRegisterFailed, path, MB_ICONEXCLAMATION);
   return done;
 }
 
@@ -193,31 +241,31 @@ int OtherFilesPass(Worker* w) {
     wsprintfA(key, kBlockOtherFileFormat, n);
     if ((n > 1 && NextBlock(s.reader) != kNextBlockOk) || !BlockNameIs(s.reader, key) ||
         ReadBlockHeader(s.reader, &block) != 0) {
-      ReportCorrupted();
+      ReportCorrupted(w);
       return 0;
     }
     char* destination = record.destination;
     // Cut to fit, the destination would name another file.
     if (ExpandFolderWords(destination, kTextSize, s.folders).cut) {
-      Warn(kTextCantInstallFile, destination, MB_ICONSTOP);
+      Warn(w, kTextCantInstallFile, destination, MB_ICONSTOP);
       return 0;
     }
     // Before its shared count: a refused file leaves nothing behind.
-    if (RefusedForItsPath(destination, 0)) return 0;
-    Notify(*w, kItemText, reinterpret_cast<LPARAM>(destination));
+    if (RefusedForItsPath(w, destination, 0)) return 0;
+    ItemStarted(w, destination);
     ExistingFile existing;
     int exists = ReadExistingFile(destination, &existing);
     if (record.shared) IncreaseSharedFileCount(destination, exists);
     FileAge age = exists ? PackageFileAge(block, existing) : FileAge::kNewer;
     ExistingFileChoice choice =
         OtherFileChoice(exists, record.overwrite, age, w->otherAnswer, AbortRequested());
-    int write =
-        choice == ExistingFileChoice::kWrite ||
-        (choice == ExistingFileChoice::kAsk && Ask(destination, existing, block, &w->otherAnswer));
+    int write = choice == ExistingFileChoice::kWrite ||
+                (choice == ExistingFileChoice::kAsk &&
+                 Ask(w, destination, existing, block, &w->otherAnswer));
     if (write) {
       if (!WriteBlock(w, destination)) return 0;
     } else {
-      Notify(*w, kBytesDone, block.uncompressedSize);
+      AddBytesDone(w, block.uncompressedSize);
     }
     MiscFileEntry entry;
     CopyBounded(entry.path, kTextSize, destination);
@@ -234,10 +282,15 @@ int OtherFilesPass(Worker* w) {
 }
 
 DWORD WINAPI WorkerThread(void* page) {
-  Worker w = {static_cast<HWND>(page), 0, 0, 0, 0};
+  Worker w = {static_cast<HWND>(page), 0, 0, 0, 0, {0, 0, 0}, ""};
+  StartProgressPace(&w.pace, GetTickCount());
   InstallSession& s = Session();
   s.restartNeeded = ReadInteger(kSectionGeneral, kInfoNeedRestart, 0, s.files.installInfo) != 0;
   int ok = SourceFolderPass(&w) && OtherFilesPass(&w);
+  SendProgress(&w);
+  // The source files' count key, before the rollback or the uninstall
+  // information reads the record.
+  FlushUninstallRecord(&s.record);
   // A failure while aborting is part of the abort, which the page already
   // knows about.
   SendPageNotification(w.page, kWorkerDone, ok || AbortRequested());

@@ -21,6 +21,8 @@ struct UninstallRecord {
   // An entry could not be written. The file is still written with the rest,
   // which the uninstaller can undo; the caller reports the gap.
   int failed;
+  // Source files were counted that the count key does not show yet.
+  int sourceCountPending;
 };
 
 // Creates both files with "_cg" names in tempFolder; 0, or -1 with nothing
@@ -47,6 +49,11 @@ ChangeLog UninstallRecordLog(UninstallRecord* record);
 // uninstaller would otherwise delete a file of another name) or the write
 // fails.
 int AddSourceFile(UninstallRecord* record, const char* path, int replacedExisting);
+// The same, but the count key is left to the next AddSourceFile or
+// FlushUninstallRecord: the system rewrites the whole profile file for each
+// key written, which would cost more than a small file's data for each file
+// of an installation.
+int AppendSourceFile(UninstallRecord* record, const char* path, int replacedExisting);
 
 // [General] UninstallType (0 ask, 1 delete, 2 leave files not made here).
 int WriteUninstallType(UninstallRecord* record, int type);
@@ -55,8 +62,8 @@ int WriteUninstallSilentTool(UninstallRecord* record, const char* path, const ch
 // [Window] WizardStamp.
 int WriteWizardStamp(UninstallRecord* record, const char* stamp);
 
-// Writes the profile file's cached changes to the disk; -1 when any write
-// of the record has failed.
+// Writes the count key of source files appended, then the profile file's
+// cached changes to the disk; -1 when any write of the record has failed.
 int FlushUninstallRecord(UninstallRecord* record);
 
 // Closes the source file list and deletes both temporary files.

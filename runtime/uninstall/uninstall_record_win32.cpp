@@ -39,6 +39,13 @@ int AlreadyListed(UninstallRecord* record, UninstallList list, const char* entry
   return 0;
 }
 
+int WriteSourceFileCount(UninstallRecord* record) {
+  record->sourceCountPending = 0;
+  UninstallList list = UninstallList::kSourceFile;
+  return WriteNumberKey(record, UninstallSectionName(list), UninstallCountKey(list),
+                        record->counts.remaining[static_cast<int>(list)]);
+}
+
 void AddFromLog(UninstallList list, const char* entry, void* context) {
   AddUninstallEntry(static_cast<UninstallRecord*>(context), list, entry);
 }
@@ -86,7 +93,7 @@ ChangeLog UninstallRecordLog(UninstallRecord* record) {
   return log;
 }
 
-int AddSourceFile(UninstallRecord* record, const char* path, int replacedExisting) {
+int AppendSourceFile(UninstallRecord* record, const char* path, int replacedExisting) {
   unsigned char bytes[kSourceFileRecordSize];
   unsigned count = EncodeSourceFileRecord(path, replacedExisting, bytes);
   if (count == 0 || record->sourceList == kNoFile) return -1;
@@ -94,9 +101,14 @@ int AddSourceFile(UninstallRecord* record, const char* path, int replacedExistin
     record->failed = 1;
     return -1;
   }
-  int number = AddEntryNumber(&record->counts, UninstallList::kSourceFile);
-  return WriteNumberKey(record, UninstallSectionName(UninstallList::kSourceFile),
-                        UninstallCountKey(UninstallList::kSourceFile), number);
+  AddEntryNumber(&record->counts, UninstallList::kSourceFile);
+  record->sourceCountPending = 1;
+  return 0;
+}
+
+int AddSourceFile(UninstallRecord* record, const char* path, int replacedExisting) {
+  if (AppendSourceFile(record, path, replacedExisting) != 0) return -1;
+  return WriteSourceFileCount(record);
 }
 
 int WriteUninstallType(UninstallRecord* record, int type) {
@@ -113,6 +125,7 @@ int WriteWizardStamp(UninstallRecord* record, const char* stamp) {
 }
 
 int FlushUninstallRecord(UninstallRecord* record) {
+  if (record->sourceCountPending) WriteSourceFileCount(record);
   // The flush reports no result of its own, so the earlier writes decide.
   FlushStore(record->recordPath);
   return record->failed ? -1 : 0;

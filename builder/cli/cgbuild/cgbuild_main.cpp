@@ -4,25 +4,29 @@
 //   cgbuild [options] STORE [PROJECT]
 //   cgbuild [options] --from-folder DIR [--store STORE]
 //
-// Exit status: 0 built; 1 refused by a check or an answer; 2 a failure
-// while writing (the package is in place when only its report failed); 130
-// cancelled by Ctrl+C, SIGTERM or SIGHUP.
+// Exit status: 0 built (also when only its report could not be written: the
+// warning says so); 1 refused by a check or an answer; 2 a failure while
+// writing; 130 cancelled by Ctrl+C, SIGTERM or SIGHUP.
 #include <stdlib.h>
 
 #include <string>
 #include <vector>
 
-#include "builder/cli/cgbuild/store_pages.h"
-#include "builder/cli/cgbuild/terminal_host.h"
-#include "builder/cli/cgbuild/terminal_io.h"
-#include "builder/engine/build_files.h"
+#include "platform/path_rules_std.h"
+#include "builder/engine/build_texts.h"
 #include "builder/engine/build_time.h"
+#include "builder/engine/text_format.h"
+#include "builder/engine/parallel_deflate.h"
 #include "builder/engine/default_wizard_bitmap.h"
 #include "builder/engine/folder_project.h"
 #include "builder/engine/package_build.h"
-#include "builder/engine/parallel_deflate.h"
+#include "builder/engine/build_files.h"
+#include "builder/cli/cgbuild/cgbuild_texts.h"
+#include "builder/cli/cgbuild/store_pages.h"
+#include "builder/cli/cgbuild/terminal_host.h"
+#include "builder/cli/cgbuild/terminal_io.h"
+#include "platform/dll_search.h"
 #include "platform/drive_type.h"
-#include "platform/path_rules_std.h"
 #include "platform/terminal_text.h"
 #include "runtime/image/runtime_image.h"
 #include "settings/project_keys.h"
@@ -38,6 +42,14 @@ constexpr int kExitCancelled = 130;
 void Say(const std::string& systemText) {
   cg::WriteTerminal(true, cg::SystemToTerminal(systemText) + "\n");
 }
+
+// "cgbuild: " and a text with one path or value in it.
+void SayAbout(const char* format, const std::string& value) {
+  Say("cgbuild: " + cg::build::Printf(format, value.c_str()));
+}
+
+// A line of the build's end, as the window's caption would head it.
+void SayBuild(const std::string& text) { Say(std::string(cg::kBuildCaption) + ": " + text); }
 
 const char kUsage[] =
     "usage: cgbuild [--yes|--no] [--quiet|--progress] [--jobs N] [--builder-dir DIR] STORE "
@@ -144,18 +156,14 @@ std::string ParseOptions(const std::vector<cg::Argument>& args, Options* options
 int RefuseStore(const std::string& path, cg::StoreCheck check) {
   switch (check) {
     case cg::StoreCheck::kMissing:
-      Say("cgbuild: '" + path + "' 프로젝트 화일을 찾을 수 없습니다.");
+      SayAbout(cg::kTextStoreMissing, path);
       break;
     case cg::StoreCheck::kUnreadable:
-      Say("cgbuild: '" + path +
-          "' 프로젝트 화일을 읽을 수 없습니다 (읽을 수 없거나 32MB보다 큽니다). 화일은 그대로 "
-          "둡니다.");
+      SayAbout(cg::kTextStoreUnreadable, path);
       break;
     case cg::StoreCheck::kNotOurs:
     case cg::StoreCheck::kOurs:
-      Say("cgbuild: '" + path +
-          "' 화일은 Cargomaker 프로젝트 화일이 아닙니다 ([Project] 부분이 없거나 한 바이트 "
-          "글자의 글이 아닙니다). 화일은 그대로 둡니다.");
+      SayAbout(cg::kTextStoreNotOurs, path);
       break;
   }
   return kExitRefused;
@@ -168,6 +176,7 @@ bool IsFixedDrive(const std::string& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  cg::LimitDllSearch();
   Options options;
   std::string problem = ParseOptions(cg::ProgramArguments(argc, argv), &options);
   if (options.help && problem.empty()) return Help();
@@ -177,8 +186,7 @@ int main(int argc, char** argv) {
   const char* epoch = getenv("SOURCE_DATE_EPOCH");
   int64_t seconds = 0;
   if (epoch != nullptr && *epoch != 0 && !cg::ParseSourceDateEpoch(epoch, &seconds)) {
-    Say(std::string("cgbuild: SOURCE_DATE_EPOCH '") + epoch +
-        "' 는 1980년부터 2107년 사이의 시각을 1970년부터의 초로 나타낸 수가 아닙니다.");
+    SayAbout(cg::kTextBadSourceDateEpoch, epoch);
     return kExitRefused;
   }
   if (options.builderFolder.empty()) options.builderFolder = cg::build::ProgramFolder();
@@ -195,7 +203,7 @@ int main(int argc, char** argv) {
     // project in the store.
     cg::FolderProjectFields fields = cg::FieldsForFolder(options.fromFolder, IsFixedDrive);
     if (!cg::build::FolderExists(fields.sourceFolder)) {
-      Say("cgbuild: '" + fields.sourceFolder + "' 폴더를 찾을 수 없습니다.");
+      SayAbout(cg::kTextFolderMissing, fields.sourceFolder);
       return kExitRefused;
     }
     if (check != cg::StoreCheck::kOurs && check != cg::StoreCheck::kMissing)
@@ -217,9 +225,9 @@ int main(int argc, char** argv) {
     if (check != cg::StoreCheck::kOurs) return RefuseStore(options.store, check);
     if (!cg::FindStoreProject(options.store, options.project, &target)) {
       if (!options.project.empty())
-        Say("cgbuild: '" + options.project + "' 프로젝트가 없습니다.");
+        SayAbout(cg::kTextProjectMissing, options.project);
       else
-        Say("cgbuild: 만들 프로젝트가 없습니다.");
+        Say(std::string("cgbuild: ") + cg::kTextNoProject);
       return kExitRefused;
     }
     pages.LoadProject(target.path.c_str(), target.id.c_str());
@@ -248,26 +256,23 @@ int main(int argc, char** argv) {
 
   switch (outcome) {
     case cg::BuildOutcome::kBuilt:
-      Say(std::string("설치화일 만들기: 설치화일 만들기를 완료했습니다."));
+      SayBuild(cg::kStatusBuilt);
       Say("  " + state.outputPath);
       Say("  " + state.outputPath + ".txt");
+      return kExitBuilt;
+    case cg::BuildOutcome::kReportFailed:
+      // As in the window: the warning about the report has been shown, and
+      // the package is complete and in place, so the build has succeeded.
+      SayBuild(cg::kStatusBuilt);
+      Say("  " + state.outputPath);
       return kExitBuilt;
     case cg::BuildOutcome::kRefused:
       return kExitRefused;
     case cg::BuildOutcome::kCancelled:
-      Say("설치화일 만들기: 중단했습니다.");
+      SayBuild(cg::kTextStopped);
       return kExitCancelled;
-    case cg::BuildOutcome::kReportFailed:
-      // The package is complete; the report that should stand beside it is not.
-      Say("설치화일 만들기: 설치화일은 만들었으나 Report화일을 만들지 못했습니다.");
-      Say("  " + state.outputPath);
-      return kExitFailed;
     case cg::BuildOutcome::kFailed:
-      // A folder that cannot be listed ends the window's build silently; a
-      // terminal still says that nothing was built.
-      if (!host.SaidAnything())
-        Say("설치화일 만들기: 설치할 화일을 찾거나 읽을 수 없습니다.\n\n설치화일 만들기를 "
-            "중단합니다.");
+      if (!host.SaidAnything()) SayBuild(std::string(cg::kTextNothingBuilt) + cg::kTextBuildStops);
       break;
   }
   return kExitFailed;

@@ -5,9 +5,10 @@
 
 #include <chrono>
 
-#include "builder/cli/cgbuild/terminal_io.h"
+#include "builder/cli/cgbuild/cgbuild_texts.h"
 #include "builder/engine/build_report.h"
 #include "builder/engine/page_fields.h"
+#include "builder/cli/cgbuild/terminal_io.h"
 #include "platform/terminal_text.h"
 #include "platform/text_rules.h"
 
@@ -32,6 +33,14 @@ std::string ShortItem(const std::string& item, size_t width) {
     dropped = true;
   }
   return dropped ? "...\\" + text : text;
+}
+
+// "done / total 바이트" with thousands separators.
+std::string Bytes(uint64_t done, uint64_t total) {
+  char text[128];
+  snprintf(text, sizeof text, kProgressBytes, WithThousands(done).c_str(),
+           WithThousands(total).c_str());
+  return text;
 }
 
 // Columns a UTF-8 text takes: Hangul and other wide characters two, the
@@ -63,23 +72,23 @@ bool TerminalHost::Ask(MessageKind kind) {
   bool yesByDefault = kind == MessageKind::kPlainQuestion;
   switch (answers_) {
     case AnswerMode::kYes:
-      WriteTerminal(true, SystemToTerminal("  -> 예 (--yes)") + "\n");
+      WriteTerminal(true, SystemToTerminal(kAnswerYesByOption) + "\n");
       return true;
     case AnswerMode::kNo:
-      WriteTerminal(true, SystemToTerminal("  -> 아니오 (--no)") + "\n");
+      WriteTerminal(true, SystemToTerminal(kAnswerNoByOption) + "\n");
       return false;
     case AnswerMode::kAsk:
       break;
   }
   if (!StandardInputIsTerminal()) {
-    WriteTerminal(true, SystemToTerminal("  -> 아니오") + "\n");
+    WriteTerminal(true, SystemToTerminal(kAnswerNoWithoutTerminal) + "\n");
     return false;
   }
   WriteTerminal(true, yesByDefault ? "  [Y/n] " : "  [y/N] ");
   std::string line;
   if (!ReadAnswerLine(&line)) return false;
   if (line.empty()) return yesByDefault;
-  return line[0] == 'y' || line[0] == 'Y' || StartsWith(line.c_str(), "예");
+  return line[0] == 'y' || line[0] == 'Y' || StartsWith(line.c_str(), kAnswerYesWord);
 }
 
 bool TerminalHost::Message(MessageKind kind, const std::string& text, const std::string& caption) {
@@ -94,7 +103,7 @@ void TerminalHost::ShowPageField(int page, int control) {
   const char* tab = PageTabName(page);
   const char* key = PageFieldKey(page, control);
   char text[300];
-  snprintf(text, sizeof text, "  설정: %s > %s", tab ? tab : "?", key ? key : "?");
+  snprintf(text, sizeof text, kStopAtField, tab ? tab : "?", key ? key : "?");
   Say(text);
 }
 
@@ -102,7 +111,7 @@ void TerminalHost::ShowListEntry(int page, int list, int entry) {
   const char* tab = PageTabName(page);
   const char* stem = PageListStem(page, list);
   char text[300];
-  snprintf(text, sizeof text, "  설정: %s > %s%d", tab ? tab : "?", stem ? stem : "?", entry);
+  snprintf(text, sizeof text, kStopAtEntry, tab ? tab : "?", stem ? stem : "?", entry);
   Say(text);
 }
 
@@ -148,8 +157,7 @@ void TerminalHost::DrawProgress(bool force) {
     if (permille / 10 == lastPermille_ / 10 && lastPermille_ >= 0) return;
     lastPermille_ = permille;
     char line[512];
-    snprintf(line, sizeof line, "%3d%%  %s / %s 바이트  %s\n", permille / 10,
-             WithThousands(done).c_str(), WithThousands(total_).c_str(),
+    snprintf(line, sizeof line, "%3d%%  %s  %s\n", permille / 10, Bytes(done, total_).c_str(),
              ShortItem(item_, 60).c_str());
     WriteTerminal(true, SystemToTerminal(line));
     return;
@@ -166,8 +174,8 @@ void TerminalHost::DrawProgress(bool force) {
   std::string bar(kBarWidth, ' ');
   for (int i = 0; i < kBarWidth * permille / 1000; ++i) bar[i] = '#';
   char head[256];
-  snprintf(head, sizeof head, "[%s] %3d%%  %s / %s 바이트  ", bar.c_str(), permille / 10,
-           WithThousands(done).c_str(), WithThousands(total_).c_str());
+  snprintf(head, sizeof head, "[%s] %3d%%  %s  ", bar.c_str(), permille / 10,
+           Bytes(done, total_).c_str());
   // The line never reaches the last column, so the terminal never wraps it.
   std::string text = SystemToTerminal(head);
   size_t width = TerminalWidth(text);

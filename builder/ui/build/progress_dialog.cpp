@@ -1,5 +1,6 @@
 #include "builder/ui/build/progress_dialog.h"
 
+#include "builder/engine/build_texts.h"
 #include "builder/engine/validation.h"
 #include "builder/ui/build/completion_dialog.h"
 #include "builder/ui/resource_ids.h"
@@ -14,9 +15,8 @@ namespace ui {
 namespace {
 
 constexpr char kProgressBarClass[] = "CGPB";
-constexpr char kStopQuestion[] = "설치화일 만들기를 중단하시겠습니까?";
-constexpr char kWorkerFailed[] =
-    "설치화일을 만드는 중 오류가 발생했습니다.\n\n설치화일 만들기를 중단합니다.";
+// The worker could not be started, or the dialog could not open.
+std::string WorkerFailed() { return std::string(kTextBuildFailed) + kTextBuildStops; }
 
 // A message or question of the worker, answered on the window's thread.
 struct BuildQuestion {
@@ -47,7 +47,7 @@ bool ProgressDialog::Run() {
   // A dialog that could not open never started the worker.
   if (result < 0) {
     DeleteTemporaryFiles(&state_);
-    wingui::MessageBoxText(window_.Pages().OwnerWindow(), kWorkerFailed, kBuildCaption,
+    wingui::MessageBoxText(window_.Pages().OwnerWindow(), WorkerFailed(), kBuildCaption,
                            MB_OK | MB_ICONERROR);
   }
   if (stopPage_ >= 0) window_.Pages().ShowPageField(stopPage_, stopControl_);
@@ -68,7 +68,7 @@ bool ProgressDialog::OnInitDialog() {
   if (!thread_) {
     host_.AttachProgress(nullptr);
     DeleteTemporaryFiles(&state_);
-    wingui::MessageBoxText(Handle(), kWorkerFailed, kBuildCaption, MB_OK | MB_ICONERROR);
+    wingui::MessageBoxText(Handle(), WorkerFailed(), kBuildCaption, MB_OK | MB_ICONERROR);
     finished_ = true;
     EndDialog(0);
   }
@@ -130,7 +130,7 @@ void ProgressDialog::AskToStop() {
   if (finished_ || cancel_) return;
   // The worker waits at its next step until the author has answered.
   ResetEvent(running_);
-  bool stop = wingui::MessageBoxText(Handle(), kStopQuestion, kBuildCaption,
+  bool stop = wingui::MessageBoxText(Handle(), kTextAskStop, kBuildCaption,
                                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
   if (stop) cancel_ = true;
   SetEvent(running_);

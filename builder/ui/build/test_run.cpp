@@ -1,5 +1,6 @@
 #include "builder/ui/build/test_run.h"
 
+#include "builder/engine/build_texts.h"
 #include "platform/path_rules_std.h"
 #include "wingui/message_box.h"
 
@@ -18,8 +19,7 @@ void StartTestRun(HWND mainWindow, const std::string& setupPath) {
   PROCESS_INFORMATION process = {};
   if (!CreateProcessA(setupPath.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
                       folderExists ? folder.c_str() : nullptr, &startup, &process)) {
-    wingui::MessageBoxText(mainWindow, "설치화일을 실행하는 중 오류가 발생했습니다.",
-                           "설치화일 테스트", MB_OK | MB_ICONERROR);
+    wingui::MessageBoxText(mainWindow, kTextTestRunFailed, kTestRunCaption, MB_OK | MB_ICONERROR);
     return;
   }
   CloseHandle(process.hThread);

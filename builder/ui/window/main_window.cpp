@@ -34,6 +34,7 @@ struct ListEditButton {
 const ListEditButton kListEditButtons[] = {
     {CG_FIELD_SHORTCUT_LIST, CG_FIELD_SHORTCUT_EDIT},
     {CG_FIELD_OTHER_FILE_LIST, CG_FIELD_OTHER_FILE_EDIT},
+    {CG_FIELD_INI_LIST, CG_FIELD_INI_EDIT},
 };
 
 bool IsFixedDrive(const std::string& root) { return DriveType(root.c_str()) == kDriveFixed; }

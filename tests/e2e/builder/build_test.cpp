@@ -61,6 +61,38 @@ TEST(BuilderBuild, TheWindowBuildsThePackageCgbuildBuildsFromTheSameStore) {
   SetEnvironmentVariableA("SOURCE_DATE_EPOCH", nullptr);
 }
 
+// The report is the build's last step: when its old file cannot be
+// replaced, the package is in place all the same, so the warning comes and
+// then the completion dialog, as cgbuild says it and exits with 0.
+TEST(BuilderBuild, AReportThatCannotBeReplacedWarnsThenTheBuildCompletes) {
+  BuilderFolder folder("report");
+  ASSERT_TRUE(folder.Ready());
+  GeneralFields fields = BuildableFields(folder.Path());
+  std::string setup = fields.outputFolder + "\\" + fields.fileName;
+  CreateDirectoryA(fields.outputFolder.c_str(), nullptr);
+  ASSERT_TRUE(WriteFileBytes(setup + ".txt", "old report"));
+  ASSERT_TRUE(SetFileAttributesA((setup + ".txt").c_str(), FILE_ATTRIBUTE_READONLY));
+  Builder builder(folder);
+  ASSERT_TRUE(builder.Started());
+  ASSERT_TRUE(OpenProject(builder, "Report", fields));
+  ASSERT_TRUE(ClickButton(builder.Window(), IDC_BUILD));
+  SeenBox box;
+  ASSERT_TRUE(builder.WaitForBox(&box)) << DescribeWindows(builder.Process().Id());
+  EXPECT_EQ(box.caption, kBuildCaption);
+  EXPECT_EQ(box.text,
+            "'" + setup + ".txt' 화일을 갱신할 수 없습니다.\n\nReport화일을 만들 수 없습니다.");
+  ASSERT_TRUE(AnswerBox(box.window, IDOK));
+  ASSERT_TRUE(WaitForBoxClosed(box.window));
+  HWND completion = builder.WaitForDialogWith(IDC_COMPLETION_TEST);
+  ASSERT_NE(completion, nullptr) << DescribeWindows(builder.Process().Id());
+  ASSERT_TRUE(ClickButton(completion, IDC_COMPLETION_OK));
+  ASSERT_TRUE(WaitForBoxClosed(completion));
+  EXPECT_GT(ReadFileBytes(setup).size(), 65536u);
+  EXPECT_EQ(ReadFileBytes(setup + ".txt"), "old report");
+  EXPECT_EQ(builder.Close(), 0);
+  SetFileAttributesA((setup + ".txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 // A stop of the build: what the fields hold, the box the build shows, how
 // the author answers it, and the field that has the focus afterwards.
 struct Stop {

@@ -284,12 +284,14 @@ TEST_F(RoundtripTest, AbortInTheReplaceDialogRollsBackAndKeepsTheExistingFile) {
   EXPECT_TRUE(left.empty()) << Joined(left);
 }
 
-// Abort on the progress page while the worker writes: the question, then
-// the rollback; nothing of the installation is left.
-TEST_F(RoundtripTest, AbortOnTheProgressPageRollsBack) {
-  SourceFile("a.bin", RandomBytes(24000000, 3));
-  SourceFile("b.bin", RandomBytes(24000000, 5));
-  SourceFile("c.bin", RandomBytes(24000000, 9));
+// Abort on the progress page while the worker writes a large file: the
+// question comes up while the file is still being written (the bytes-done
+// notifications leave the page free to answer the click), then the rollback
+// leaves nothing of the installation.
+TEST_F(RoundtripTest, AbortWhileALargeFileIsWrittenIsAskedAtOnceAndRolledBack) {
+  const size_t kLarge = 80000000;
+  SourceFile("a.txt", "first\r\n");
+  SourceFile("large.bin", RandomBytes(kLarge, 3));
   MadePackage package;
   ASSERT_TRUE(Build(
       {{"Title", "Stopped"}, {"Language", "1"}, {"DefInstallFolder", "{ProgramFiles}\\CgStopped"}},
@@ -299,13 +301,18 @@ TEST_F(RoundtripTest, AbortOnTheProgressPageRollsBack) {
   ASSERT_NE(process, nullptr);
   HWND progress = FindDialogWithControl(process->Id(), IDC_ITEM_TEXT);
   ASSERT_NE(progress, nullptr) << "no progress page";
-  // The worker runs once the page shows an item.
-  for (int i = 0; i < 200 && ControlText(progress, IDC_ITEM_TEXT).empty(); ++i) Sleep(25);
-  ASSERT_FALSE(ControlText(progress, IDC_ITEM_TEXT).empty());
+  for (int i = 0; i < 2000 && ControlText(progress, IDC_ITEM_TEXT) != "large.bin"; ++i) Sleep(5);
+  ASSERT_EQ(ControlText(progress, IDC_ITEM_TEXT), "large.bin");
   ASSERT_TRUE(ClickButton(progress, IDC_ABORT));
   SeenBox ask;
   ASSERT_TRUE(WaitForBox(*process, &ask));
   EXPECT_EQ(ask.text, "Installation is not yet completed.\n\nAbort installation?");
+  // The worker waits while the question is open: the file stands part
+  // written.
+  WIN32_FILE_ATTRIBUTE_DATA large = {};
+  ASSERT_TRUE(GetFileAttributesExA((ProgramFilesFolder() + "\\CgStopped\\large.bin").c_str(),
+                                   GetFileExInfoStandard, &large));
+  EXPECT_LT(large.nFileSizeLow, kLarge) << "the question came after the file was written";
   ASSERT_TRUE(AnswerBox(ask.window, IDYES));
   DWORD exitCode = 1;
   ASSERT_TRUE(process->WaitForExit(&exitCode, 120000));

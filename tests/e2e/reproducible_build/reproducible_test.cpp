@@ -28,6 +28,13 @@ class ReproducibleBuildTest : public ::testing::Test {
     CreateDirectoryA(scratch_.c_str(), nullptr);
     CreateDirectoryA((scratch_ + "\\src").c_str(), nullptr);
     CreateDirectoryA((scratch_ + "\\out").c_str(), nullptr);
+    // cgbuild.exe's temporary files go into the case's own folder, so that
+    // cases beside it that count the machine's temporary files see none.
+    CreateDirectoryA((scratch_ + "\\temp").c_str(), nullptr);
+    char machine[MAX_PATH] = "";
+    GetEnvironmentVariableA("TEMP", machine, sizeof machine);
+    machineTemp_ = machine;
+    SetEnvironmentVariableA("TEMP", (scratch_ + "\\temp").c_str());
     // The files' times are fixed in local time, as the package stores them.
     SYSTEMTIME parts = {};
     parts.wYear = corpus::kYear;
@@ -57,6 +64,7 @@ class ReproducibleBuildTest : public ::testing::Test {
   }
   void TearDown() override {
     SetEnvironmentVariableA("SOURCE_DATE_EPOCH", nullptr);
+    SetEnvironmentVariableA("TEMP", machineTemp_.empty() ? nullptr : machineTemp_.c_str());
     RemoveTree(scratch_);
   }
 
@@ -70,6 +78,7 @@ class ReproducibleBuildTest : public ::testing::Test {
   }
 
   std::string scratch_;
+  std::string machineTemp_;
 };
 
 TEST_F(ReproducibleBuildTest, SameBytesForAnyThreadCountAndAsTheNativeBuild) {

@@ -172,6 +172,46 @@ TEST(ExtractBlockToFile, TargetThatCannotBeCreated) {
   ClosePackage(r);
 }
 
+// A new target is written whole with the block's time; one that is there
+// already is left as it was, and the block is still whole for the caller's
+// other way of writing it.
+TEST(ExtractBlockToNewFile, WritesNewTargetsAndLeavesExistingOnes) {
+  std::string folder = CaseFolder();
+  std::string setup = Join(folder, "setup.exe");
+  PackageSpec spec;
+  spec.blocks = {{"Src\\a.txt", Pattern(70000, 1, true), 0x5A8C6123},
+                 {"Src\\b.txt", Pattern(300, 2, false), 0x5A8C6123}};
+  ASSERT_TRUE(WritePackage(setup, spec));
+  PackageReader* r = OpenPackage(setup.c_str(), kModuleSize);
+  ASSERT_NE(nullptr, r);
+  Bytes buffer(kIoBufferSize);
+  std::string fresh = Join(folder, "a.txt");
+  uint64_t reported = 0;
+  ExtractFault fault = kExtractCorrupt;
+  EXPECT_EQ(70000, ExtractBlockToNewFile(r, fresh.c_str(), buffer.data(), kIoBufferSize, AddPiece,
+                                         &reported, &fault));
+  EXPECT_EQ(kExtractNoFault, fault);
+  EXPECT_EQ(70000u, reported);
+  EXPECT_TRUE(ReadWhole(fresh) == spec.blocks[0].data);
+  FileTime written = 0;
+  uint32_t dos = 0;
+  ASSERT_TRUE(FileLastWriteTime(fresh.c_str(), &written));
+  ASSERT_TRUE(DosTimeFromFileTime(written, &dos));
+  EXPECT_EQ(0x5A8C6123u, dos);
+
+  ASSERT_EQ(kNextBlockOk, NextBlock(r));
+  std::string there = Join(folder, "b.txt");
+  WriteWhole(there, Pattern(10, 3, false));
+  EXPECT_EQ(-1, ExtractBlockToNewFile(r, there.c_str(), buffer.data(), kIoBufferSize, nullptr,
+                                      nullptr, &fault));
+  EXPECT_EQ(kExtractTargetThere, fault);
+  EXPECT_TRUE(ReadWhole(there) == Pattern(10, 3, false));
+  EXPECT_EQ(300, ExtractBlockToFile(r, there.c_str(), buffer.data(), kIoBufferSize, nullptr,
+                                    nullptr, &fault));
+  EXPECT_TRUE(ReadWhole(there) == spec.blocks[1].data);
+  ClosePackage(r);
+}
+
 TEST(LoadBlockToMemory, WholeBlocksAsBytesAndAsText) {
   std::string setup = Join(CaseFolder(), "setup.exe");
   PackageSpec spec;

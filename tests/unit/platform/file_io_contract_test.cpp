@@ -18,14 +18,16 @@ struct OpenCase {
   const char* name;
   OpenFunction open;
   bool opensMissing;         // creates the file when it does not exist
+  bool opensExisting;        // opens a file that exists
   const char* afterOpening;  // contents of an existing "hello" file after open
 };
 
 const OpenCase kOpenCases[] = {
-    {"OpenRead", FileOpenRead, false, "hello"},
-    {"OpenWrite", FileOpenWrite, false, "hello"},
-    {"OpenAlways", FileOpenAlways, true, "hello"},
-    {"Create", FileCreate, true, ""},
+    {"OpenRead", FileOpenRead, false, true, "hello"},
+    {"OpenWrite", FileOpenWrite, false, true, "hello"},
+    {"OpenAlways", FileOpenAlways, true, true, "hello"},
+    {"Create", FileCreate, true, true, ""},
+    {"CreateNew", FileCreateNew, true, false, "hello"},
 };
 
 TEST(FileIo, OpenModesOnMissingAndExistingFiles) {
@@ -45,10 +47,12 @@ TEST(FileIo, OpenModesOnMissingAndExistingFiles) {
 
     ASSERT_TRUE(folder.Write("hello.txt", "hello"));
     file = c.open(folder.Child("hello.txt").c_str());
-    ASSERT_NE(file, kNoFile);
-    EXPECT_EQ(FileTell(file), 0u);
-    EXPECT_EQ(FileLength(file), std::string(c.afterOpening).size());
-    FileClose(file);
+    EXPECT_EQ(file != kNoFile, c.opensExisting);
+    if (file != kNoFile) {
+      EXPECT_EQ(FileTell(file), 0u);
+      EXPECT_EQ(FileLength(file), std::string(c.afterOpening).size());
+      FileClose(file);
+    }
     EXPECT_EQ(folder.Read("hello.txt"), c.afterOpening);
   }
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/file_io.h"
 #include "platform/file_system.h"
 #include "platform/file_time.h"
 #include "tests/support/scratch_folder.h"
@@ -30,6 +31,25 @@ TEST(FileTimeContract, SetTimeFromADosTimeAndReadItBack) {
     EXPECT_EQ(again, dos) << std::hex << dos;
   }
   EXPECT_EQ(folder.Read("f.bin"), "data");
+}
+
+// Set through the handle that wrote the file, the time stays once it is
+// closed.
+TEST(FileTimeContract, TimeSetThroughTheOpenFileStays) {
+  test::ScratchFolder folder;
+  std::string path = folder.Child("open.bin");
+  FileTime utc = 0;
+  ASSERT_EQ(FileTimeFromDosTime(0x58A65C2Du, &utc), 1);
+  FileHandle file = FileCreate(path.c_str());
+  ASSERT_NE(file, kNoFile);
+  ASSERT_EQ(FileWrite(file, "data", 4), 0);
+  EXPECT_EQ(SetOpenFileLastWriteTime(file, utc), 1);
+  FileClose(file);
+  FileTime read = 0;
+  ASSERT_EQ(FileLastWriteTime(path.c_str(), &read), 1);
+  EXPECT_EQ(read, utc);
+  EXPECT_EQ(folder.Read("open.bin"), "data");
+  EXPECT_EQ(SetOpenFileLastWriteTime(kNoFile, utc), 0);
 }
 
 TEST(FileTimeContract, FoldersHaveTimesAndLocalConversionRoundTrips) {

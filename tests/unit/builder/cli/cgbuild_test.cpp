@@ -128,6 +128,23 @@ TEST_F(CgbuildTest, BuildsTheActiveProject) {
             std::string::npos);
 }
 
+TEST_F(CgbuildTest, ReportThatCannotBeReplacedWarnsAndTheBuildSucceeds) {
+  scratch.WriteFile("out\\setup.exe.txt", "old report");
+  ASSERT_EQ(chmod(scratch.Host("out/setup.exe.txt").c_str(), 0444), 0);
+  ProgramRun run = RunCgbuild(Args({"--quiet"}));
+  // As the window does: the warning, then the completion; the package works.
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::string setup = scratch.Path("out") + "\\setup.exe";
+  EXPECT_EQ(run.err, Utf8(("설치화일 만들기: '" + setup +
+                           ".txt' 화일을 갱신할 수 없습니다.\n\nReport화일을 만들 수 없습니다.\n"
+                           "설치화일 만들기: 설치화일 만들기를 완료했습니다.\n  " +
+                           setup + "\n")
+                              .c_str()));
+  EXPECT_TRUE(ReadPackage(setup).ok);
+  EXPECT_EQ(scratch.ReadFile("out/setup.exe.txt"), "old report");
+  EXPECT_TRUE(Nothing("temp"));
+}
+
 struct AnswerCase {
   const char* name;
   std::vector<std::string> options;

@@ -1,11 +1,14 @@
 // Source trees that no package can hold as the author sees them: each is
 // refused by the scan with its path named, before anything is written, and
 // the old package stays as it was.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,7 +17,11 @@
 
 #include "builder/engine/default_wizard_bitmap.h"
 #include "builder/engine/package_build.h"
+#include "platform/terminal_text.h"
+#include "settings/profile.h"
 #include "tests/unit/builder/engine/build_fixture.h"
+
+extern char** environ;
 
 namespace cg {
 namespace test {
@@ -23,12 +30,17 @@ namespace {
 struct HostileCase {
   const char* label;
   // Makes the fault below the scratch folder; false when this machine
-  // cannot make it (a device needs root, an unreadable file needs no root).
+  // cannot make it (a device needs root).
   std::function<bool(const BuildScratch&)> make;
   // The entry named first in the message (scratch-relative, Windows form).
   const char* path;
   const char* words;
+  // The fault is one of permissions, which root does not meet: run as root,
+  // the build runs as an unprivileged user.
+  bool unprivileged = false;
 };
+
+void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.label; }
 
 bool Link(const BuildScratch& s, const char* target, const char* at) {
   return symlink(target, s.Host(at).c_str()) == 0;
@@ -121,16 +133,78 @@ const HostileCase kCases[] = {
     {"UnreadableFile",
      [](const BuildScratch& s) {
        s.WriteFile("src\\secret.txt", "x");
-       return geteuid() != 0 && chmod(s.Host("src/secret.txt").c_str(), 0) == 0;
+       return chmod(s.Host("src/secret.txt").c_str(), 0) == 0;
      },
-     "src\\secret.txt", "화일을 읽을 수 없습니다."},
+     "src\\secret.txt", "화일을 읽을 수 없습니다.", true},
     {"UnreadableFolder",
      [](const BuildScratch& s) {
        s.WriteFile("src\\closed\\inside.txt", "x");
-       return geteuid() != 0 && chmod(s.Host("src/closed").c_str(), 0) == 0;
+       return chmod(s.Host("src/closed").c_str(), 0) == 0;
      },
-     "src\\closed", "폴더의 내용을 읽을 수 없습니다."},
+     "src\\closed", "폴더의 내용을 읽을 수 없습니다.", true},
 };
+
+// What a build run as another program said and how it ended.
+struct ProgramRun {
+  int status = -1;
+  std::string err;  // standard error, UTF-8
+};
+
+constexpr uid_t kNobody = 65534;
+
+// Root reads a file whatever its mode says, so a fault of permissions is
+// only met by another user: the scratch folder is handed to the user
+// nobody, and cgbuild builds the fixture's project from a store there as
+// that user.
+ProgramRun BuildAsNobody(const BuildScratch& scratch, const MemoryProject& project) {
+  ProgramRun run;
+#ifdef CG_CGBUILD
+  std::string store = scratch.Path("builder\\CargoMkr.prj");
+  WriteText("WindowPos", "XPos", "", store.c_str());
+  WriteText("Project", "ActiveProject", "Project1", store.c_str());
+  WriteText("Project", "Project1", project.displayName.c_str(), store.c_str());
+  for (const auto& key : project.keys)
+    WriteText("Project1", key.first.c_str(), key.second.c_str(), store.c_str());
+  FlushStore(store.c_str());
+  std::string root = scratch.Host("");
+  if (lchown(root.c_str(), kNobody, kNobody) != 0) return run;
+  for (auto& entry : std::filesystem::recursive_directory_iterator(
+           root, std::filesystem::directory_options::skip_permission_denied))
+    if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) return run;
+
+  std::string builder = scratch.Host("builder");
+  std::string storeHost = scratch.Host("builder/CargoMkr.prj");
+  std::vector<const char*> argv = {
+      "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",  "--",   CG_CGBUILD, "--yes",
+      "--quiet", "--builder-dir", builder.c_str(), storeHost.c_str(), nullptr};
+  int fds[2];
+  if (pipe(fds) != 0) return run;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  pid_t pid;
+  int spawned = posix_spawnp(&pid, "setpriv", &actions, nullptr,
+                             const_cast<char* const*>(argv.data()), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (spawned == 0) {
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) run.err.append(buffer, n);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  close(fds[0]);
+#else
+  (void)scratch;
+  (void)project;
+  run.err = "this tree has no cgbuild";
+#endif
+  return run;
+}
 
 class HostileTreeTest : public BuildFixture, public ::testing::WithParamInterface<HostileCase> {
  protected:
@@ -169,6 +243,17 @@ INSTANTIATE_TEST_SUITE_P(Trees, HostileTreeTest, ::testing::ValuesIn(kCases),
 TEST_P(HostileTreeTest, RefusedByTheScanWithItsPath) {
   const HostileCase& c = GetParam();
   if (!c.make(scratch)) GTEST_SKIP() << "this machine cannot make the case";
+  if (c.unprivileged && geteuid() == 0) {
+    ProgramRun run = BuildAsNobody(scratch, project);
+    EXPECT_EQ(run.status, 1) << run.err;
+    std::string path = scratch.Path(c.path);
+    EXPECT_NE(run.err.find(SystemToTerminal("설치화일 만들기: '" + path + "' " + c.words +
+                                            "\n\n설치화일 만들기를 중단합니다.")),
+              std::string::npos)
+        << run.err;
+    ExpectOutputsUnchanged();
+    return;
+  }
   EXPECT_EQ(Build(), BuildOutcome::kRefused);
   ASSERT_FALSE(host.events.empty());
   const std::string& message = host.events.back();
@@ -176,9 +261,10 @@ TEST_P(HostileTreeTest, RefusedByTheScanWithItsPath) {
   EXPECT_EQ(message.find("error: '" + path + "'"), 0u) << message;
   EXPECT_NE(message.find(c.words), std::string::npos) << message;
   EXPECT_NE(message.find("\n\n설치화일 만들기를 중단합니다."), std::string::npos) << message;
-  if (std::string(c.label) == "CaseCollision")
+  if (std::string(c.label) == "CaseCollision") {
     EXPECT_NE(message.find("'" + scratch.Path("src\\README.TXT") + "'"), std::string::npos)
         << message;
+  }
   ExpectOutputsUnchanged();
 }
 

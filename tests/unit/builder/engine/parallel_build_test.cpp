@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "builder/cli/cgpack/package_inspect.h"
+#include "builder/engine/build_files.h"
 #include "builder/engine/build_time.h"
 #include "builder/engine/default_wizard_bitmap.h"
 #include "builder/engine/output_claim.h"
@@ -227,6 +228,56 @@ TEST_F(ParallelBuildTest, OldVolumesBeyondTheNewCountGoWhenThePackageIsInPlace) 
   EXPECT_TRUE(ReadPackage(scratch.Path("out") + "\\setup.exe").ok);
   EXPECT_FALSE(scratch.Exists("out/setup.001"));
   EXPECT_FALSE(scratch.Exists("out/setup.007"));
+}
+
+// Small files are read on the compressing threads, ahead of the writing:
+// one that cannot be opened any more is still reported as the build comes
+// to it, in block order, after the files before it and before any after it.
+TEST_F(ParallelBuildTest, FileGoneWhileReadAheadIsReportedInItsPlace) {
+  char name[32];
+  for (int i = 0; i < 120; ++i) {
+    snprintf(name, sizeof name, "src\\many\\f%03d.txt", i);
+    scratch.WriteFile(name, Text(2000 + i));
+  }
+  host.onStatus = [&](const std::string& status) {
+    if (status.find("폴더의 내용을 압축하는 중입니다") != std::string::npos)
+      unlink(scratch.Host("src/many/f060.txt").c_str());
+  };
+  BuildState fresh;
+  fresh.threads = 7;
+  state = fresh;
+  EXPECT_EQ(BuildProject(host, project, scratch.Path("builder"), images_, &state),
+            BuildOutcome::kFailed);
+  std::string path = scratch.Path("src\\many\\f060.txt");
+  ASSERT_FALSE(host.events.empty());
+  EXPECT_EQ(host.events.back(),
+            "error: '" + path + "' 화일을 열수 없습니다.\n\n설치화일 만들기를 중단합니다.");
+  ASSERT_FALSE(host.items.empty());
+  EXPECT_EQ(host.items.back(), "many\\f060.txt");
+  EXPECT_EQ(std::count(host.items.begin(), host.items.end(), "many\\f059.txt"), 1);
+  EXPECT_FALSE(scratch.Exists("out/setup.exe"));
+  EXPECT_TRUE(std::filesystem::is_empty(scratch.Host("temp")));
+}
+
+// An executable's version comes from the thread that read it, as the
+// header of its block carries it.
+TEST_F(ParallelBuildTest, VersionOfASmallExecutableReadOnAThread) {
+  // One of Wine's DLLs, a real PE with a version resource, below a piece.
+  const char kDll[] = "/usr/lib/i386-linux-gnu/wine/i386-windows/version.dll";
+  if (!std::filesystem::exists(kDll)) GTEST_SKIP() << "Wine's DLLs are not installed here";
+  ASSERT_LE(std::filesystem::file_size(kDll), kPieceSize);
+  std::filesystem::copy_file(kDll, scratch.Host("src/tool.dll"));
+  uint32_t high = 0, low = 0;
+  ASSERT_TRUE(build::FileVersion(scratch.Path("src\\tool.dll"), &high, &low));
+  ASSERT_NE(high, kNoVersion);
+  BuildWith(5);
+  PackageContents package = ReadPackage(scratch.Path("out") + "\\setup.exe");
+  ASSERT_TRUE(package.ok);
+  const ReadBlock* block = package.Find("Src\\tool.dll");
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(block->versionHigh, high);
+  EXPECT_EQ(block->versionLow, low);
+  EXPECT_EQ(package.Find("Src\\small.txt")->versionHigh, kNoVersion);
 }
 
 class ThreadedCancelTest : public ParallelBuildTest, public ::testing::WithParamInterface<int> {};

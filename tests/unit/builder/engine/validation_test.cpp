@@ -444,6 +444,82 @@ INSTANTIATE_TEST_SUITE_P(
                       VolumeCase{"-1M", 0}, VolumeCase{"big", 0},
                       VolumeCase{" 단일 볼륨 ", 0xFFFFFFFF}, VolumeCase{"\\100000\\", 100000}));
 
+// List records as setup reads them: each fits its read size exactly, or
+// one byte more is refused at its entry, however the build lengthened it
+// (install-time paths, {TargetDir} and {InstallDir} put in).
+struct RecordCase {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> keys;
+  const char* section;
+  const char* key;
+  size_t length;        // of the record written when it fits
+  const char* refusal;  // null: it fits
+  const char* entry;
+};
+
+void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.name; }
+
+class RecordLengthTest : public BuildFixture, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(RecordLengthTest, WrittenWholeOrRefusedAtItsEntry) {
+  const RecordCase& c = GetParam();
+  SetKeys(c.keys);
+  bool ok = Validate();
+  if (!c.refusal) {
+    ASSERT_TRUE(ok) << ::testing::PrintToString(Conversation());
+    EXPECT_EQ(state.installInfo.Read(c.section, c.key).size(), c.length);
+    DeleteTemporaryFiles(&state);
+    return;
+  }
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(Conversation(),
+            std::vector<std::string>({std::string("warning: ") + c.refusal, c.entry}));
+}
+
+const char kShortcutTooLong[] =
+    "설치할 단축 아이콘 중 너무 긴 것이 있습니다.\n\n단축 아이콘의 이름, 대상 화일, 위치, 작업 "
+    "폴더, 아이콘 화일과 명령행 인수는 설치될 때의 경로로 바꾼 뒤 모두 합해 1554 바이트를 넘을 수 "
+    "없습니다.";
+const char kOtherFileTooLong[] =
+    "기타 화일 중 설치될 경로가 너무 긴 것이 있습니다.\n\n기타 화일이 설치될 폴더와 화일 이름을 "
+    "합한 경로는 509 바이트를 넘을 수 없습니다.";
+const char kIniTooLong[] =
+    "INI 화일에 기록할 값 중 너무 긴 것이 있습니다.\n\nINI 화일의 경로(설치될 때의 경로), 섹션, "
+    "키와 값은 모두 합해 1032 바이트를 넘을 수 없습니다.";
+
+// "App,{InstallDir}\\app.exe,{DeskTop},,," is 37 bytes before the arguments.
+std::vector<std::pair<std::string, std::string>> Shortcut(const std::string& arguments) {
+  return {{"Shortcut", "1"}, {"Shortcut1", "App,app.exe,{DeskTop},,," + arguments}};
+}
+// "{WinSysDir}\\" + folder + "\\shared.dll" and ",0,0,0,0,0".
+std::vector<std::pair<std::string, std::string>> OtherFile(size_t folder) {
+  return {{"MiscFile", "1"},
+          {"MiscFile1",
+           "$ROOT\\extra\\shared.dll,{WinSysDir}\\" + std::string(folder, 'f') + ",0,0,0,0,0"}};
+}
+// "0,0,{InstallDir}\\settings.ini,S,K," is 34 bytes before the value.
+std::vector<std::pair<std::string, std::string>> Ini(size_t value) {
+  return {{"Ini", "1"}, {"Ini1", "0,0,settings.ini,S,K," + std::string(value, 'v')}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, RecordLengthTest,
+    ::testing::Values(RecordCase{"ShortcutFits", Shortcut(std::string(1522, 'a')), "Shortcut",
+                                 "Shortcut1", 1559, nullptr, nullptr},
+                      RecordCase{"ShortcutOneOver", Shortcut(std::string(1523, 'a')), "", "", 0,
+                                 kShortcutTooLong, "entry 3/1024/1"},
+                      RecordCase{"ShortcutOverOnceTargetDirIsPutIn",
+                                 Shortcut("{TargetDir}" + std::string(1511, 'a')), "", "", 0,
+                                 kShortcutTooLong, "entry 3/1024/1"},
+                      RecordCase{"OtherFileFits", OtherFile(486), "MiscFile", "MiscFile1", 519,
+                                 nullptr, nullptr},
+                      RecordCase{"OtherFileOneOver", OtherFile(487), "", "", 0, kOtherFileTooLong,
+                                 "entry 4/1107/1"},
+                      RecordCase{"IniFits", Ini(1005), "Ini", "Ini1", 1039, nullptr, nullptr},
+                      RecordCase{"IniOneOverOnceInstallDirIsPutIn", Ini(1006), "", "", 0,
+                                 kIniTooLong, "entry 6/1101/1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The setup file name and where it lands.
 struct NameCase {
   const char* typed;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "tests/support/win32/text_files.h"
@@ -61,10 +63,38 @@ TEST(InstallWorker, WritesFilesFoldersAndTheirRecords) {
   EXPECT_EQ((std::vector<std::string>{app + "\\app.exe", app + "\\bin\\sub\\a.dll"}),
             run.SourceFiles());
   EXPECT_EQ((std::vector<std::string>{app + "\\misc\\m.dat,1,0,0,0,0"}), run.Entries("MiscFile"));
-  EXPECT_EQ((std::vector<std::string>{"app.exe", "bin\\sub\\a.dll", app + "\\misc\\m.dat"}),
-            run.Seen().items);
+  // The label names the first item at once and the last one at the end;
+  // the others only when a report is due for them.
+  const std::vector<std::string> items = {"app.exe", "bin\\sub\\a.dll", app + "\\misc\\m.dat"};
+  const std::vector<std::string>& seen = run.Seen().items;
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(items.front(), seen.front());
+  EXPECT_EQ(items.back(), seen.back());
+  auto next = items.begin();
+  for (const std::string& item : seen) {
+    next = std::find(next, items.end(), item);
+    ASSERT_NE(next, items.end()) << item << ": not an item, or out of order, or twice";
+    ++next;
+  }
   EXPECT_EQ(40600u, run.Seen().bytes);
   EXPECT_EQ(0, Session().restartNeeded);
+}
+
+// Bytes done reach the page at most once every 50 ms, however many pieces a
+// file takes, and add up to the whole size: the bar reaches its end.
+TEST(InstallWorker, BytesDoneArePacedAndAddUp) {
+  WorkerRun run;
+  Bytes large = Pattern(6 << 20, 7, true);
+  ASSERT_TRUE(run.MakePackage(
+      Info(""), {Block("Src\\large.bin", large), Block("Src\\small.txt", Text("small"))}));
+  ASSERT_TRUE(run.Run());
+  EXPECT_EQ(1, run.Seen().done);
+  EXPECT_EQ(large.size() + 5, run.Seen().bytes);
+  // Unpaced, the large file alone would take one for each of its 384
+  // pieces; paced, one per interval of the run and the last one.
+  EXPECT_LE(run.Seen().bytesNotices, 2 + static_cast<int>(run.Seen().runMs / 50))
+      << "in " << run.Seen().runMs << " ms";
+  EXPECT_EQ(large, ReadWhole(run.InstallDir() + "\\large.bin"));
 }
 
 TEST(InstallWorker, PackageWithoutOtherFilesEndsAfterTheSourceFiles) {

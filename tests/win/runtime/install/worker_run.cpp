@@ -26,7 +26,10 @@ Notifications gSeen;
 LRESULT CALLBACK PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == kPageNotification) {
     if (wParam == kItemText) gSeen.items.push_back(reinterpret_cast<const char*>(lParam));
-    if (wParam == kBytesDone) gSeen.bytes += static_cast<uint32_t>(lParam);
+    if (wParam == kBytesDone) {
+      gSeen.bytes += static_cast<uint32_t>(lParam);
+      ++gSeen.bytesNotices;
+    }
     if (wParam == kWorkerDone) {
       ++gSeen.doneCount;
       gSeen.done = lParam;
@@ -166,6 +169,7 @@ bool WorkerRun::Run(const std::function<void(HWND)>& onDialog, DWORD timeoutMs) 
     }
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
   }
+  gSeen.runMs = GetTickCount() - start;
   bool ended = WaitForSingleObject(worker, 10000) == WAIT_OBJECT_0;
   CloseHandle(worker);
   ClosePackage(s.reader);

@@ -25,6 +25,8 @@ const uint32_t kBlockTime =
 struct Notifications {
   std::vector<std::string> items;
   uint64_t bytes = 0;
+  int bytesNotices = 0;  // how many bytes-done notifications brought them
+  DWORD runMs = 0;       // from the worker's start to its done
   int doneCount = 0;
   LPARAM done = -1;
 };

@@ -113,6 +113,23 @@ TEST_F(UninstallRecordTest, SourceFilesAreRecordsCountedInTheProfile) {
   EXPECT_EQ(std::string("\x0e") + "C:\\App\\app.exe" + "\x0f" + "C:\\App\\old.dll*", bytes);
 }
 
+// Appended source files are counted in the profile at the flush, or with
+// the next source file added: an installation of many files rewrites the
+// profile once, not once per file.
+TEST_F(UninstallRecordTest, AppendedSourceFilesAreCountedAtTheFlush) {
+  EXPECT_EQ(0, AppendSourceFile(&record, "C:\\App\\a.exe", 0));
+  EXPECT_EQ(0, AppendSourceFile(&record, "C:\\App\\b.dll", 1));
+  EXPECT_EQ("<missing>", ProfileText(record.recordPath, "SourceFile", "SourceFileCount"));
+  ASSERT_EQ(0, FlushUninstallRecord(&record));
+  EXPECT_EQ("2", ProfileText(record.recordPath, "SourceFile", "SourceFileCount"));
+  EXPECT_EQ(0, AppendSourceFile(&record, "C:\\App\\c.txt", 0));
+  EXPECT_EQ(0, AddSourceFile(&record, "C:\\App\\d.txt", 0));
+  EXPECT_EQ("4", ProfileText(record.recordPath, "SourceFile", "SourceFileCount"));
+  EXPECT_EQ(std::string("\x0c") + "C:\\App\\a.exe" + "\x0d" + "C:\\App\\b.dll*" + "\x0c" +
+                "C:\\App\\c.txt" + "\x0c" + "C:\\App\\d.txt",
+            test::ReadTextFile(record.sourceListPath));
+}
+
 TEST_F(UninstallRecordTest, SingleKeysLandInTheirSections) {
   EXPECT_EQ(0, WriteUninstallType(&record, 2));
   EXPECT_EQ(0, WriteUninstallSilentTool(&record, "C:\\App\\remove.exe", "/quiet /all"));
