@@ -46,13 +46,17 @@ class ReleaseTest : public RoundtripFixture {
     CoInitialize(nullptr);
     folder_ = ProgramFilesFolder() + "\\Cargomaker";
     group_ = ProgramsMenuFolder() + "\\Cargomaker";
+    // Every start of a builder writes the shell's folder command, and the
+    // builder's own cases leave it pointing at their copy: the machine
+    // this case compares is one where no builder has run.
+    DeleteTree(HKEY_CLASSES_ROOT, ui::kFolderVerbKey);
     // A case that fails half-way leaves nothing for the next one.
     titles_.push_back(kTitle);
     installFolders_.push_back(folder_);
     installFolders_.push_back(group_);
   }
   void TearDown() override {
-    DeleteTree(HKEY_CLASSES_ROOT, "Folder\\shell\\설치화일 만들기");
+    DeleteTree(HKEY_CLASSES_ROOT, ui::kFolderVerbKey);
     CoUninitialize();
     RoundtripFixture::TearDown();
   }
