@@ -127,7 +127,8 @@ TEST(BuilderLook, PackageShowsTheLookOfTheWindowPageAsItsPreviewDid) {
   ASSERT_TRUE(ClickButton(completion, IDC_COMPLETION_TEST));
   std::unique_ptr<StartedProcess> setupCopy = WaitForSetupCopy(setup);
   ASSERT_NE(setupCopy, nullptr);
-  HWND welcome = WaitForPageWithText(*setupCopy, IDC_WELCOME_TEXT, "데모 제품의 설치를 시작합니다.");
+  HWND welcome =
+      WaitForPageWithText(*setupCopy, IDC_WELCOME_TEXT, "데모 제품의 설치를 시작합니다.");
   ASSERT_NE(welcome, nullptr) << DescribeWindows(setupCopy->Id());
   EXPECT_EQ(ControlText(welcome, IDC_STAMP_TEXT), "(주)카고메이커");
   HWND background = FindWindowA("CGBG", "데모 제품 설치");
