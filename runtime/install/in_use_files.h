@@ -7,6 +7,7 @@
 
 #include "container/package_reader.h"
 #include "runtime/block_services.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 
@@ -20,7 +21,7 @@ struct InUseReplacement {
   InUseOutcome outcome;
   // The temporary file written instead (kRestartPending, kNoAdminRights):
   // the uninstaller must remove it if it is still there.
-  char temporary[260];
+  char temporary[kTextSize];
 };
 
 // ExtractBlockToFile, and when the destination is in use, the same block

@@ -7,15 +7,16 @@
 #include "runtime/install/restart_replace.h"
 #include "runtime/rules/source_file_list.h"
 #include "runtime/system/system_keys.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 
 int RequestReplaceAtRestart(const char* temporary, const char* target, int* noAdminRights) {
   *noAdminRights = 0;
   if (!IsNtFamily()) {
-    char windows[MAX_PATH];
-    char wininit[MAX_PATH];
-    if (!WindowsFolder(windows, MAX_PATH) || !JoinPath(windows, kWininitFile, wininit, MAX_PATH))
+    char windows[kTextSize];
+    char wininit[kTextSize];
+    if (!WindowsFolder(windows, kTextSize) || !JoinPath(windows, kWininitFile, wininit, kTextSize))
       return 0;
     return ReplaceAtRestartWininit(wininit, temporary, target);
   }
@@ -42,9 +43,9 @@ int64_t ExtractBlockReplacingInUse(PackageReader* reader, const char* target, vo
   // The uninstaller removes the temporary file should it outlive the
   // restart, so its lists must hold the name, which may be longer than the
   // target's.
-  char folder[MAX_PATH];
+  char folder[kTextSize];
   int noAdminRights = 0;
-  if (FolderPart(target, folder, MAX_PATH) &&
+  if (FolderPart(target, folder, kTextSize) &&
       TempFileName(folder, "_cg", replacement->temporary, sizeof replacement->temporary) &&
       FitsUninstallLists(replacement->temporary, 0)) {
     if (RequestReplaceAtRestart(replacement->temporary, target, &noAdminRights))

@@ -6,17 +6,18 @@
 #include <windows.h>
 
 #include "runtime/start/private_folder.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 
 struct InstallTempFiles {
   PrivateFolder folder;  // holds every file and folder below
-  char tempFolder[MAX_PATH];
-  char installInfo[MAX_PATH];
-  char uninstallRecord[MAX_PATH];
-  char sourceList[MAX_PATH];
-  char endInstallInfo[MAX_PATH];
-  char workFolder[MAX_PATH];
+  char tempFolder[kTextSize];
+  char installInfo[kTextSize];
+  char uninstallRecord[kTextSize];
+  char sourceList[kTextSize];
+  char endInstallInfo[kTextSize];
+  char workFolder[kTextSize];
   HANDLE sourceListFile;  // open for the whole run
   void* extractBuffer;    // kExtractBufferSize bytes
 };
