@@ -10,6 +10,7 @@
 #include "platform/temp_files.h"
 #include "runtime/block_services.h"
 #include "runtime/install/restart_replace.h"
+#include "runtime/process/system_restart.h"
 #include "runtime/rules/decimal_text.h"
 #include "runtime/rules/uninstall_head.h"
 #include "runtime/rules/uninstall_records.h"
@@ -19,7 +20,6 @@
 #include "runtime/texts/uninstall_texts.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/wizard_picture.h"
-#include "runtime/process/system_restart.h"
 #include "runtime/uninstall/uninstall_page.h"
 #include "runtime/uninstall/uninstall_run.h"
 #include "settings/profile.h"
@@ -178,7 +178,7 @@ int RunUninstall(const char* uninstallInfoPath) {
   } else {
     // Rather than go with the private folder it stays in the temp folder.
     char kept[kTextSize];
-    if (GetTempFileNameA(run.tempFolder, kPrivateFolderPrefix, 0, kept))
+    if (TempFileName(run.tempFolder, kPrivateFolderPrefix, kept, sizeof kept))
       FileMove(run.sparePath, kept, 1);
   }
   CleanUp(bitmap);
