@@ -13,7 +13,7 @@
 namespace cg {
 
 struct PackageReader {
-  char path[260];
+  char path[kPathSize];
   FileHandle file;
   uint32_t currentVolume;
   // Offset in the current volume file; kept here rather than asked of the
@@ -54,7 +54,7 @@ int Broken(PackageReader* r) {
 }
 
 int OpenVolume(PackageReader* r, uint32_t volume) {
-  char path[260];
+  char path[kPathSize];
   if (!VolumePath(r->path, volume, path, sizeof(path))) return -1;
   if (gVolumePrompt && gVolumePrompt(path, volume) != 0) return -1;
   r->file = FileOpenRead(path);
