@@ -427,6 +427,10 @@ TEST_F(CgbuildTest, HelpAndContradictoryOptions) {
     if (c.status == 0) EXPECT_TRUE(run.err.empty()) << run.err;
     if (c.status != 0) EXPECT_TRUE(Nothing("out"));
   }
+  // Help alone, without a store, is the help.
+  ProgramRun help = RunCgbuild({"--help"});
+  EXPECT_EQ(help.status, 0) << help.err;
+  EXPECT_TRUE(help.err.empty()) << help.err;
 }
 
 TEST_F(CgbuildTest, ProgressIntoAFileIsOneLinePerPercent) {
