@@ -361,6 +361,50 @@ TEST_P(SigningFailureTest, LeavesTheOldPackage) {
 INSTANTIATE_TEST_SUITE_P(Signing, SigningFailureTest, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A signing program that does not do its work: its exit status alone is
+// not believed, the signed file must be this package with its table at
+// the end and nothing else changed.
+struct ToolCase {
+  const char* name;
+  const char* script;  // after the arguments are read into $in and $out
+  const char* words;
+};
+
+void PrintTo(const ToolCase& c, std::ostream* out) { *out << c.name; }
+
+const ToolCase kTools[] = {
+    {"WritesNothing", "exit 0", "osslsigncode: exit status 0"},
+    {"CopiesTheFileUnsigned", "cp \"$in\" \"$out\"", "서명한 결과가 올바른 설치화일이 아닙니다"},
+    // The time in the first block's header, after signing.
+    {"ChangesAByteAfterSigning",
+     "/usr/bin/osslsigncode \"$@\" >/dev/null 2>&1 || exit 1\n"
+     "printf '\\377' | dd of=\"$out\" bs=1 seek=65569 conv=notrunc 2>/dev/null",
+     "서명한 결과가 올바른 설치화일이 아닙니다"},
+};
+
+class SigningToolFaultTest : public SigningTest, public ::testing::WithParamInterface<ToolCase> {};
+
+TEST_P(SigningToolFaultTest, IsRefusedAndTheOldPackageStays) {
+  scratch.WriteFile("out\\setup.exe", "old package");
+  scratch.MakeFolder("shim");
+  scratch.WriteFile("shim\\osslsigncode",
+                    std::string("#!/bin/sh\nfor a; do case $p in -in) in=$a;; -out) out=$a;; esac; "
+                                "p=$a; done\n") +
+                        GetParam().script + "\n");
+  ASSERT_EQ(chmod(scratch.Host("shim/osslsigncode").c_str(), 0755), 0);
+  std::string path = getenv("PATH");
+  setenv("PATH", (scratch.Host("shim") + ":" + path).c_str(), 1);
+  ProgramRun run = Cgbuild(Sign());
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_NE(run.output.find(SystemToTerminal(GetParam().words)), std::string::npos) << run.output;
+  EXPECT_EQ(scratch.ReadFile("out/setup.exe"), "old package");
+  EXPECT_EQ(OutputNames(), std::vector<std::string>({"setup.exe"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, SigningToolFaultTest, ::testing::ValuesIn(kTools),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SigningTest, WithoutOsslsigncodeTheBuildIsRefusedBeforeAnythingIsWritten) {
   std::string path = getenv("PATH");
   setenv("PATH", scratch.Host("builder").c_str(), 1);
