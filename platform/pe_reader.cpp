@@ -260,6 +260,38 @@ int HasExport(const Image* image, const char* name) {
   return 0;
 }
 
+// The module names of the import directory (entries of 20 bytes, the name's
+// RVA at 12) or of the delay-load directory (32 bytes, the name at 4), up to
+// the entry that is all zero.
+int ListImports(const Image* image, uint32_t directory, uint32_t entrySize, uint32_t nameAt,
+                ImportedModule onModule, void* context) {
+  if (image->directoryCount <= directory || image->directoryRva[directory] == 0) return 1;
+  const uint32_t kMaxModules = 1024;
+  for (uint32_t i = 0; i < kMaxModules; ++i) {
+    uint32_t at;
+    unsigned char entry[32];
+    if (!RvaToOffset(image, image->directoryRva[directory] + i * entrySize, entrySize, &at) ||
+        !ReadAt(image, at, entry, entrySize))
+      return 0;
+    int empty = 1;
+    for (uint32_t k = 0; k < entrySize; ++k) empty = empty && entry[k] == 0;
+    if (empty) return 1;
+    char name[256];
+    uint32_t nameOffset;
+    uint32_t nameRva = Dword(entry + nameAt);
+    uint32_t length = 0;
+    for (;;) {
+      if (length == sizeof name || !RvaToOffset(image, nameRva + length, 1, &nameOffset) ||
+          !ReadAt(image, nameOffset, name + length, 1))
+        return 0;
+      if (name[length] == 0) break;
+      ++length;
+    }
+    onModule(name, context);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int PeFileVersion(const char* path, uint32_t* high, uint32_t* low) {
@@ -284,6 +316,19 @@ int PeExportsName(const char* path, const char* name) {
   int found = OpenImage(path, &image) && HasExport(&image, name);
   CloseImage(&image);
   return found;
+}
+
+int PeImportedModules(const char* path, ImportedModule onModule, void* context) {
+  if (path == 0 || path[0] == 0 || onModule == 0) return 0;
+  Image image;
+  image.file = kNoFile;
+  const uint32_t kImports = 1;
+  const uint32_t kDelayImports = 13;
+  int read = OpenImage(path, &image) && image.neOffset == 0 &&
+             ListImports(&image, kImports, 20, 12, onModule, context) &&
+             ListImports(&image, kDelayImports, 32, 4, onModule, context);
+  CloseImage(&image);
+  return read;
 }
 
 }  // namespace cg

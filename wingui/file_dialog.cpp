@@ -41,6 +41,12 @@ INT_PTR FileDialog::DoModal() {
   ofn.lpstrTitle = title_.empty() ? nullptr : title_.c_str();
   ofn.Flags = flags_ | OFN_EXPLORER;
   ofn.lpstrDefExt = extension_.empty() ? nullptr : extension_.c_str();
+  if (templateId_) {
+    ofn.Flags |= OFN_ENABLETEMPLATE | OFN_ENABLEHOOK;
+    ofn.lpTemplateName = MAKEINTRESOURCEA(templateId_);
+    ofn.lpfnHook = hook_;
+    ofn.lCustData = hookData_;
+  }
   BOOL chosen = open_ ? GetOpenFileNameA(&ofn) : GetSaveFileNameA(&ofn);
   if (!chosen) return IDCANCEL;
   // A multiple selection of several files: the folder, then each name, each

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commdlg.h>
 
 #include <string>
 #include <vector>
@@ -20,6 +21,14 @@ class FileDialog {
   void SetInitialFolder(const std::string& folder) { folder_ = folder; }
   // Room for the result in characters (a multiple selection needs more).
   void SetResultSize(size_t characters) { resultSize_ = characters; }
+  // A template of the program's that extends the Explorer-style dialog, and
+  // the hook that serves its controls (the hook's lParam at WM_INITDIALOG
+  // points to the OPENFILENAMEA, whose lCustData is data).
+  void SetTemplate(int templateId, LPOFNHOOKPROC hook, LPARAM data) {
+    templateId_ = templateId;
+    hook_ = hook;
+    hookData_ = data;
+  }
   INT_PTR DoModal();
   // The chosen path; after a multiple selection of several files, the folder.
   std::string GetPathName() const { return path_; }
@@ -34,6 +43,9 @@ class FileDialog {
   DWORD flags_;
   HWND owner_;
   size_t resultSize_ = MAX_PATH;
+  int templateId_ = 0;
+  LPOFNHOOKPROC hook_ = nullptr;
+  LPARAM hookData_ = 0;
 };
 
 // The system's folder browser, limited to file-system folders, with prompt

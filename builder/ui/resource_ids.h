@@ -96,6 +96,57 @@
 #define IDC_COMPLETION_OK 1129
 #define IDC_COMPLETION_TEST 1180
 
+// Window page: the wizard picture and stamp, the background window's switch,
+// texts, fonts, colour swatches and preview.
+#define IDC_WINDOW_BITMAP CG_FIELD_WIZARD_BITMAP
+#define IDC_WINDOW_BITMAP_BROWSE 1031
+#define IDC_WINDOW_STAMP 1032
+#define IDC_WINDOW_BACKGROUND 1033
+#define IDC_WINDOW_HEADER 1034
+#define IDC_WINDOW_HEADER_FONT 1035
+#define IDC_WINDOW_SHADOW 1036
+#define IDC_WINDOW_FOOTER 1037
+#define IDC_WINDOW_FOOTER_FONT 1038
+#define IDC_WINDOW_PREVIEW 1039
+#define IDC_WINDOW_COLOUR1 1040
+#define IDC_WINDOW_HEADER_LABEL 1041
+#define IDC_WINDOW_FOOTER_LABEL 1042
+#define IDC_WINDOW_COLOUR_LABEL 1043
+#define IDC_WINDOW_COLOUR2 1044
+
+// The wizard picture chooser: a template that extends the open dialog. The
+// standard controls take the place of 1119 (the system's stc32).
+#define IDD_BITMAP_CHOOSER 1177
+#define IDC_BITMAP_STANDARD_PLACE 1119
+#define IDC_BITMAP_PICTURE 1178
+#define IDC_BITMAP_INFO 1170
+#define IDC_BITMAP_ADVICE 1171
+
+// Info page: three groups of switch, label, path, browse and edit, and the
+// post-install document's second switch.
+#define IDC_INFO_LICENSE 1046
+#define IDC_INFO_LICENSE_FILE CG_FIELD_LICENSE_FILE
+#define IDC_INFO_LICENSE_BROWSE 1048
+#define IDC_INFO_LICENSE_EDIT 1049
+#define IDC_INFO_LICENSE_LABEL 1059
+#define IDC_INFO_PRE_INFO 1050
+#define IDC_INFO_PRE_INFO_FILE CG_FIELD_PRE_INFO_FILE
+#define IDC_INFO_PRE_INFO_BROWSE 1052
+#define IDC_INFO_PRE_INFO_EDIT 1053
+#define IDC_INFO_PRE_INFO_LABEL 1060
+#define IDC_INFO_POST_INFO 1054
+#define IDC_INFO_POST_INFO_FILE CG_FIELD_POST_INFO_FILE
+#define IDC_INFO_POST_INFO_BROWSE 1056
+#define IDC_INFO_POST_INFO_EDIT 1057
+#define IDC_INFO_POST_INFO_LABEL 1061
+#define IDC_INFO_ALLOW_CANCEL_POST_INFO 1058
+
+// The Info page's text editor (modeless).
+#define IDD_TEXT_EDITOR 1123
+#define IDC_EDITOR_TEXT 1126
+#define IDC_EDITOR_SAVE 1124
+#define IDC_EDITOR_CLOSE 1125
+
 // The four list pages: switch, list, "추가", "수정", "삭제"; the list's
 // context menu commands.
 #define IDC_SHORTCUTS_SWITCH CG_FIELD_SHORTCUT_SWITCH

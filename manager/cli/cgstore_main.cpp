@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "manager/transfer/project_transfer.h"
+#include "platform/dll_search.h"
 #include "platform/file_io.h"
 #include "platform/file_system.h"
 #include "platform/folder_list.h"
@@ -217,4 +218,7 @@ int Run(const std::vector<Argument>& args) {
 }  // namespace cli
 }  // namespace cg
 
-int main(int argc, char** argv) { return cg::cli::Run(cg::ProgramArguments(argc, argv)); }
+int main(int argc, char** argv) {
+  cg::LimitDllSearch();
+  return cg::cli::Run(cg::ProgramArguments(argc, argv));
+}

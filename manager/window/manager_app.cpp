@@ -2,6 +2,7 @@
 #include "manager/window/manager_app.h"
 
 #include "manager/window/manager_dialog.h"
+#include "platform/dll_search.h"
 
 namespace cg {
 
@@ -16,6 +17,7 @@ bool CManagerApp::InitInstance() {
 }  // namespace cg
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  cg::LimitDllSearch();
   cg::CManagerApp application;
   application.InitInstance();
   return 0;

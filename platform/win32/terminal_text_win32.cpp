@@ -1,7 +1,6 @@
 // Terminal texts on Windows: through UTF-16 with the system's converters.
 #include <stdio.h>
 #include <windows.h>
-#include <shellapi.h>
 
 #include "platform/terminal_text.h"
 
@@ -10,6 +9,13 @@ namespace cg {
 namespace {
 
 const UINT kSystemCodePage = 949;
+
+// The C runtime's own split of the command line in UTF-16, by the rules
+// that give main its argv. Taken from msvcrt rather than shell32: shell32
+// is no DLL a console tool should load (it brings the whole window system
+// and what that imports with it).
+extern "C" int __cdecl __wgetmainargs(int* count, wchar_t*** arguments, wchar_t*** environment,
+                                      int expandWildcards, int* startInfo);
 
 bool Wide(const std::string& text, UINT codePage, std::wstring* wide) {
   wide->clear();
@@ -80,15 +86,17 @@ std::string SystemToTerminal(const std::string& system) {
 std::vector<Argument> ProgramArguments(int, char**) {
   std::vector<Argument> args;
   int count = 0;
-  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (wide == nullptr) return args;
+  wchar_t** wide = nullptr;
+  wchar_t** environment = nullptr;
+  int newMode = 0;  // the C runtime's start-up record: heap allocations keep their default
+  if (__wgetmainargs(&count, &wide, &environment, 0, &newMode) < 0 || wide == nullptr) return args;
   for (int i = 1; i < count; ++i) {
     Argument arg;
     arg.converted = Narrow(wide[i], kSystemCodePage, &arg.text);
     if (arg.converted) arg.path = arg.text;
     args.push_back(arg);
   }
-  LocalFree(wide);
+  // The runtime keeps the array for the whole process, as it does argv.
   return args;
 }
 

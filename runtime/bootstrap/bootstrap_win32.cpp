@@ -24,19 +24,26 @@ int Fail(const char* text) {
   return kExitFailed;
 }
 
-// Copies the first kModuleSize bytes of source into target; 1 when every byte
-// was read and written.
-int CopyModule(HANDLE source, HANDLE target) {
+// Copies the first kModuleSize bytes of source into target (compare not
+// set), or tells whether target holds exactly those bytes (compare set); 1
+// when every byte was read and written, or read and equal.
+__attribute__((noinline)) int CopyModule(HANDLE source, HANDLE target, int compare) {
   const DWORD kPiece = kIoBufferSize;
-  BYTE* buffer = static_cast<BYTE*>(HeapAlloc(GetProcessHeap(), 0, kPiece));
+  BYTE* buffer = static_cast<BYTE*>(HeapAlloc(GetProcessHeap(), 0, 2 * kPiece));
   if (buffer == NULL) return 0;
+  BYTE* other = buffer + kPiece;
   int ok = SetFilePointer(source, 0, NULL, FILE_BEGIN) == 0;
   for (DWORD done = 0; ok && done < kModuleSize; done += kPiece) {
     DWORD read = 0;
-    DWORD written = 0;
+    DWORD moved = 0;
     ok = ReadFile(source, buffer, kPiece, &read, NULL) && read == kPiece &&
-         WriteFile(target, buffer, kPiece, &written, NULL) && written == kPiece;
+         (compare ? ReadFile(target, other, kPiece, &moved, NULL)
+                  : WriteFile(target, buffer, kPiece, &moved, NULL)) &&
+         moved == kPiece;
+    for (DWORD i = 0; compare && ok && i < kPiece; ++i) ok = buffer[i] == other[i];
   }
+  // A copy must end where the image ends.
+  if (compare && ok) ok = GetFileSize(target, NULL) == kModuleSize;
   HeapFree(GetProcessHeap(), 0, buffer);
   return ok;
 }
@@ -79,13 +86,13 @@ int RunBootstrap(const char* ownPath) {
                             FILE_ATTRIBUTE_NORMAL, NULL);
   if (copy == INVALID_HANDLE_VALUE) {
     DWORD error = GetLastError();
-    // An earlier copy that runs, or is open, serves this package as it is.
+    // An earlier copy that runs, or is open, may serve this package as it is.
     if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) {
       CloseHandle(own);
       return Fail(kTextCantInitialize);
     }
   } else {
-    int copied = CopyModule(own, copy);
+    int copied = CopyModule(own, copy, 0);
     CloseHandle(copy);
     if (!copied) {
       // A half-written copy would be started by the next setup file.
@@ -94,18 +101,27 @@ int RunBootstrap(const char* ownPath) {
       return Fail(kTextCantInitialize);
     }
   }
-  CloseHandle(own);
 
-  // Only the copy in the Windows folder may be started: when creating it was
-  // refused and no copy is there, the program search would find a file of
-  // that name wherever it lies first, such as beside the setup file.
-  if (!FileExists(copyPath)) return Fail(kTextCantInitialize);
+  // Whatever stands at the copy's name now is started only when it holds
+  // this image's own bytes: not another version, nor a file that someone
+  // put there (a link is opened as itself and reads as no image). Held
+  // open with no writing or deleting shared until it has started, so that
+  // what was compared is what runs.
+  HANDLE started = CreateFileA(copyPath, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
+                               FILE_FLAG_OPEN_REPARSE_POINT, NULL);
+  int same = started != INVALID_HANDLE_VALUE && CopyModule(own, started, 1);
+  CloseHandle(own);
+  if (!same) {
+    if (started != INVALID_HANDLE_VALUE) CloseHandle(started);
+    return Fail(kTextCantInitialize);
+  }
 
   char arguments[kTextSize + 2];
   CopyBounded(arguments, sizeof arguments, "-I");
   AppendBounded(arguments, sizeof arguments, ownPath);
-  if (!RunProgram(copyPath, arguments, 0)) return Fail(kTextCantInitialize);
-  return 0;
+  int run = RunProgram(copyPath, arguments, 0);
+  CloseHandle(started);
+  return run ? 0 : Fail(kTextCantInitialize);
 }
 
 }  // namespace cg

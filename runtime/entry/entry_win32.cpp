@@ -3,8 +3,10 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include "platform/dll_search.h"
 #include "runtime/entry/dispatch.h"
 
 extern "C" __attribute__((used)) void __stdcall SetuprunEntry() {
+  cg::LimitDllSearch();
   ExitProcess(static_cast<UINT>(cg::RunRuntime(GetCommandLineA())));
 }

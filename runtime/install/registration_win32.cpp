@@ -4,6 +4,8 @@
 
 #include "runtime/install/registration.h"
 
+#include "platform/dll_search.h"
+
 namespace cg {
 
 namespace {
@@ -32,7 +34,9 @@ int CallServerEntry(const char* path, const char* entryName) {
   if (path == 0 || path[0] == 0) return 0;
   QuietWait wait = BeginQuietWait();
   int found = 0;
-  HMODULE library = LoadLibraryA(path);
+  // A server's own DLLs lie beside it; the search for them goes nowhere else
+  // but the system folder.
+  HMODULE library = static_cast<HMODULE>(LoadLibraryForItsFolder(path));
   if (library != 0) {
     ServerEntry entry = reinterpret_cast<ServerEntry>(GetProcAddress(library, entryName));
     if (entry != 0) {

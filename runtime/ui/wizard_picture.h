@@ -1,5 +1,6 @@
 // The wizard picture (block "CGWB": a whole BMP file) drawn in the picture
-// frame of a page.
+// frame of a page. The builder's picture chooser draws its preview with the
+// same routine, so the author sees the picture as the pages will show it.
 #pragma once
 
 #include <stdio.h>
@@ -11,6 +12,22 @@ namespace cg {
 
 // Control number of the picture frame on every full-size page.
 const int kPictureFrameId = 1008;
+
+// A picture's size and depth as its information header gives them.
+struct PictureFormat {
+  LONG width;
+  LONG height;  // rows, whatever the direction
+  int bitCount;
+};
+
+// The format of a BMP file's picture (the file header's type field is not
+// looked at); 0 when its headers do not fit its length.
+int ReadPictureFormat(const uint8_t* bmpFile, uint32_t length, PictureFormat* format);
+
+// Draws a BMP file's picture at its natural size in box on dc: centred where
+// it is smaller, its middle part where it is larger, through a palette of its
+// colour table. Nothing is drawn when its headers do not fit its length.
+void PaintPicture(HDC dc, const RECT& box, const uint8_t* bmpFile, uint32_t length);
 
 // The picture the pages draw, or none (null). The bytes stay the caller's
 // and must live while pages are shown.

@@ -102,15 +102,18 @@ void SetWizardPicture(const uint8_t* bmpFile, uint32_t length) {
   pictureLength = length;
 }
 
-void PaintWizardPicture(HWND page, HDC dc) {
+int ReadPictureFormat(const uint8_t* bmpFile, uint32_t length, PictureFormat* format) {
   PictureLayout layout;
-  if (!Layout(picture, pictureLength, &layout)) return;
-  HWND frame = GetDlgItem(page, kPictureFrameId);
-  if (frame == NULL) return;
-  RECT box;
-  GetWindowRect(frame, &box);
-  MapWindowPoints(NULL, page, reinterpret_cast<POINT*>(&box), 2);
-  InflateRect(&box, -1, -1);
+  if (!Layout(bmpFile, length, &layout)) return 0;
+  format->width = layout.width;
+  format->height = layout.height;
+  format->bitCount = layout.info->bmiHeader.biBitCount;
+  return 1;
+}
+
+void PaintPicture(HDC dc, const RECT& box, const uint8_t* bmpFile, uint32_t length) {
+  PictureLayout layout;
+  if (!Layout(bmpFile, length, &layout)) return;
   if (box.right <= box.left || box.bottom <= box.top) return;
 
   LONG x, y, skipX, skipY, width, height;
@@ -132,6 +135,16 @@ void PaintWizardPicture(HWND page, HDC dc) {
     SelectPalette(dc, previous, FALSE);
     DeleteObject(palette);
   }
+}
+
+void PaintWizardPicture(HWND page, HDC dc) {
+  HWND frame = GetDlgItem(page, kPictureFrameId);
+  if (frame == NULL) return;
+  RECT box;
+  GetWindowRect(frame, &box);
+  MapWindowPoints(NULL, page, reinterpret_cast<POINT*>(&box), 2);
+  InflateRect(&box, -1, -1);
+  PaintPicture(dc, box, picture, pictureLength);
 }
 
 }  // namespace cg

@@ -25,6 +25,7 @@
 #include "builder/cli/cgbuild/store_pages.h"
 #include "builder/cli/cgbuild/terminal_host.h"
 #include "builder/cli/cgbuild/terminal_io.h"
+#include "platform/dll_search.h"
 #include "platform/drive_type.h"
 #include "platform/terminal_text.h"
 #include "runtime/image/runtime_image.h"
@@ -193,6 +194,7 @@ bool IsFixedDrive(const std::string& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  cg::LimitDllSearch();
   Options options;
   std::string problem = ParseOptions(cg::ProgramArguments(argc, argv), &options);
   if (options.help && problem.empty()) return Help();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "builder/cli/cgpack/package_inspect.h"
+#include "platform/dll_search.h"
 #include "platform/terminal_text.h"
 
 namespace {
@@ -46,6 +47,7 @@ int Fail(const std::string& file, const std::string& reason) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  cg::LimitDllSearch();
   std::vector<cg::Argument> args = cg::ProgramArguments(argc, argv);
   if (args.size() < 2) return Usage();
   const std::string& command = args[0].text;

@@ -13,6 +13,7 @@
 #include "builder/ui/app/single_instance.h"
 #include "builder/ui/build/window_build_command.h"
 #include "builder/ui/window/main_window.h"
+#include "platform/dll_search.h"
 #include "runtime/entry/command_line.h"
 #include "wingui/application.h"
 #include "wingui/message_box.h"
@@ -67,6 +68,7 @@ int RunBuilder() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  cg::LimitDllSearch();
   cg::wingui::Application::SetTitle(kTitle);
   // The shell's folder browser and default actions want COM on this thread.
   HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

@@ -25,12 +25,13 @@ void RememberFolderOf(const std::string& path) {
 }
 
 bool ChooseFile(HWND owner, FileChoice* choice) {
-  wingui::FileDialog dialog(true, choice->defaultExtension, choice->fileName, choice->options,
-                            choice->filter, owner);
+  wingui::FileDialog dialog(!choice->save, choice->defaultExtension, choice->fileName,
+                            choice->options, choice->filter, owner);
   dialog.SetTitle(choice->title.c_str());
   dialog.SetInitialFolder(IsBlank(choice->startFolder.c_str()) ? gRememberedFolder
                                                                : choice->startFolder);
   dialog.SetResultSize(choice->resultSize);
+  if (choice->templateId) dialog.SetTemplate(choice->templateId, choice->hook, choice->hookData);
   if (dialog.DoModal() != IDOK) return false;
   choice->fileName = dialog.GetPathName();
   choice->names = dialog.SelectedNames();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commdlg.h>
 
 #include <string>
 #include <vector>
@@ -30,9 +31,17 @@ struct FileChoice {
   // After a multiple selection of several files: the names after the folder
   // that fileName then holds.
   std::vector<std::string> names;
+  // The save dialog instead of the open dialog (the text editor's).
+  bool save = false;
+  // A template of the program's that extends the dialog, and the hook that
+  // serves its controls (the wizard picture chooser's preview); lCustData of
+  // the OPENFILENAMEA the hook receives is hookData.
+  int templateId = 0;
+  LPOFNHOOKPROC hook = nullptr;
+  LPARAM hookData = 0;
 };
 
-// Shows the open dialog; false when the author cancelled.
+// Shows the open (or save) dialog; false when the author cancelled.
 bool ChooseFile(HWND owner, FileChoice* choice);
 
 // The folder of the file chosen last, empty when none was chosen yet.

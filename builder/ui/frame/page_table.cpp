@@ -1,24 +1,20 @@
 #include "builder/ui/frame/page_table.h"
 
-#include "builder/ui/frame/stored_keys_page.h"
 #include "builder/ui/pages/general_page.h"
+#include "builder/ui/pages/info_page.h"
 #include "builder/ui/pages/ini_page.h"
 #include "builder/ui/pages/other_files_page.h"
 #include "builder/ui/pages/registry_page.h"
 #include "builder/ui/pages/run_page.h"
 #include "builder/ui/pages/shortcuts_page.h"
 #include "builder/ui/pages/uninstall_page.h"
+#include "builder/ui/pages/window_page.h"
 #include "builder/ui/resource_ids.h"
 
 namespace cg {
 namespace ui {
 
 namespace {
-
-// A page whose controls are still to come keeps its keys as stored.
-std::unique_ptr<SettingsPage> MakeStoredKeysPage(const PageEntry& entry, PageHost& host) {
-  return std::make_unique<StoredKeysPage>(entry.templateId, entry.page, host);
-}
 
 std::unique_ptr<SettingsPage> MakeGeneralPage(const PageEntry&, PageHost& host) {
   return std::make_unique<GeneralPage>(host);
@@ -33,8 +29,8 @@ std::unique_ptr<SettingsPage> MakePage(const PageEntry&, PageHost& host) {
 
 const PageEntry kPageTable[kSettingPageCount] = {
     {kGeneralPage, "일반", IDD_GENERAL_PAGE, MakeGeneralPage},
-    {kWindowPage, " 창", IDD_WINDOW_PAGE, MakeStoredKeysPage},
-    {kInfoPage, "정보", IDD_INFO_PAGE, MakeStoredKeysPage},
+    {kWindowPage, " 창", IDD_WINDOW_PAGE, MakePage<WindowPage>},
+    {kInfoPage, "정보", IDD_INFO_PAGE, MakePage<InfoPage>},
     {kShortcutsPage, "단축 아이콘", IDD_SHORTCUTS_PAGE, MakePage<ShortcutsPage>},
     {kOtherFilesPage, "기타 화일", IDD_OTHER_FILES_PAGE, MakePage<OtherFilesPage>},
     {kRegistryPage, "레지스트리", IDD_REGISTRY_PAGE, MakePage<RegistryPage>},

@@ -3,6 +3,7 @@
 // button pressed.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "tests/e2e/builder/builder_driver.h"
@@ -28,5 +29,8 @@ bool OpenProject(const Builder& builder, const std::string& name, const GeneralF
 // Presses the build button and waits for the completion dialog; null when
 // it did not come.
 HWND BuildToCompletion(const Builder& builder);
+// The runtime copy started for the setup file (by a test run or by hand):
+// the process that shows the wizard; null when none came.
+std::unique_ptr<StartedProcess> WaitForSetupCopy(const std::string& setup);
 
 }  // namespace cg::test

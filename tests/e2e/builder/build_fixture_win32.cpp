@@ -49,4 +49,19 @@ HWND BuildToCompletion(const Builder& builder) {
   return builder.WaitForDialogWith(IDC_COMPLETION_TEST);
 }
 
+std::unique_ptr<StartedProcess> WaitForSetupCopy(const std::string& setup) {
+  const std::string wanted = "-I" + setup;
+  DWORD start = GetTickCount();
+  while (GetTickCount() - start < kPageWaitMs) {
+    for (DWORD id : FindProcesses("CGinst27.exe")) {
+      std::string line = ProcessCommandLine(id);
+      if (line.size() >= wanted.size() &&
+          line.compare(line.size() - wanted.size(), wanted.size(), wanted) == 0)
+        return std::make_unique<StartedProcess>(id);
+    }
+    Sleep(50);
+  }
+  return nullptr;
+}
+
 }  // namespace cg::test

@@ -1,11 +1,13 @@
 // Holds the builder's windows open, one after the other, while
 // take_screenshots.sh takes their pictures: the main window on the General
 // page, the new-project dialog, the about box, the registry folder editor,
-// the progress dialog and the completion dialog. For each picture it writes
+// the progress dialog and the completion dialog, then the Window page, its
+// picture chooser and background preview, the Info page and its editor. For each picture it writes
 // the window's screen rectangle to C:\cg_shot_ready<N> and waits for
 // C:\cg_shot_done<N>. Not a test.
 #include <stdio.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "builder/ui/resource_ids.h"
 #include "tests/e2e/builder/build_fixture.h"
 #include "tests/support/win32/screenshot_hold.h"
+#include "tests/support/win32/test_bitmap.h"
 
 namespace {
 
@@ -41,6 +44,72 @@ bool WriteLargeFile(const std::string& path) {
     fwrite(block.data(), sizeof block[0], block.size(), file);
   }
   return fclose(file) == 0;
+}
+
+bool ShowTab(const Builder& builder, int page) {
+  SendDlgItemMessageA(builder.Window(), IDC_PAGE_TABS, TCM_SETCURFOCUS, page, 0);
+  for (int i = 0; i < 100 && builder.ShownPage() != page; ++i) Sleep(50);
+  return builder.ShownPage() == page;
+}
+
+// The Window page with the look of the setup's own screenshots (title 견본,
+// header 견본, footer Cargomaker, the default fonts and colours), so the
+// preview's picture can be laid over runtime_background_ko.png; the picture
+// chooser, the Info page and the text editor. Steps from first on; 0 when
+// all were taken, else the number of the one that failed.
+int ShowWindowAndInfoPages(const Builder& builder, const std::string& folder, int first) {
+  std::string pictures = folder + "\\위자드 그림";
+  CreateDirectoryA(pictures.c_str(), nullptr);
+  std::string picture = pictures + "\\오피스 도구 위자드.bmp";
+  if (!WriteFileBytes(picture, MakeTestBitmap(128, 256))) return 1;
+  WriteFileBytes(pictures + "\\작은 그림.bmp", MakeTestBitmap(16, 16));
+
+  TypeText(builder.Page(0), IDC_TITLE, "견본");
+  if (!ShowTab(builder, 1)) return 2;
+  HWND page = builder.Page(1);
+  TypeText(page, IDC_WINDOW_BITMAP, picture);
+  TypeText(page, IDC_WINDOW_STAMP, "(주)카고메이커");
+  SetChecked(page, IDC_WINDOW_BACKGROUND, true);
+  TypeText(page, IDC_WINDOW_HEADER, "견본");
+  TypeText(page, IDC_WINDOW_FOOTER, "Cargomaker");
+  // The focus leaves the last switch clicked, whose frame would show.
+  SendMessageA(page, WM_NEXTDLGCTL, WPARAM(GetDlgItem(page, IDC_WINDOW_STAMP)), TRUE);
+  if (!Hold(builder.Window(), first)) return 3;
+
+  ClickButton(page, IDC_WINDOW_BITMAP_BROWSE);
+  HWND chooser = builder.WaitForDialog("위자드 창 비트맵 찾아보기");
+  if (!chooser || !Hold(chooser, first + 1)) return 4;
+  PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+  WaitForBoxClosed(chooser);
+
+  ClickButton(page, IDC_WINDOW_PREVIEW);
+  HWND preview = nullptr;
+  for (int i = 0; i < 200 && !(preview = FindWindowA("CGPBW", nullptr)); ++i) Sleep(50);
+  if (!preview || !Hold(preview, first + 2)) return 5;
+  PostMessageA(preview, WM_KEYDOWN, VK_ESCAPE, 0);
+  for (int i = 0; i < 200 && IsWindow(preview); ++i) Sleep(50);
+
+  std::string license = folder + "\\사용 허가.txt";
+  WriteFileBytes(license,
+                 "오피스 도구 2.1 사용 허가 조건\r\n\r\n1. 이 프로그램은 한 대의 컴퓨터에 "
+                 "설치하여 쓸 수 있습니다.\r\n2. 프로그램을 고치거나 나누어 팔 수 없습니다.\r\n");
+  if (!ShowTab(builder, 2)) return 6;
+  page = builder.Page(2);
+  SetChecked(page, IDC_INFO_LICENSE, true);
+  TypeText(page, IDC_INFO_LICENSE_FILE, license);
+  SetChecked(page, IDC_INFO_PRE_INFO, true);
+  TypeText(page, IDC_INFO_PRE_INFO_FILE, "설치 전 안내.txt");
+  SetChecked(page, IDC_INFO_POST_INFO, true);
+  TypeText(page, IDC_INFO_POST_INFO_FILE, "http://www.example.org/office/after-install");
+  SendMessageA(page, WM_NEXTDLGCTL, WPARAM(GetDlgItem(page, IDC_INFO_PRE_INFO_FILE)), TRUE);
+  if (!Hold(builder.Window(), first + 3)) return 7;
+
+  ClickButton(page, IDC_INFO_LICENSE_EDIT);
+  HWND editor = builder.WaitForDialog("라이센스 정보화일 편집 - " + license);
+  if (!editor || !Hold(editor, first + 4)) return 8;
+  ClickButton(editor, IDC_EDITOR_CLOSE);
+  WaitForBoxClosed(editor);
+  return 0;
 }
 
 int Run() {
@@ -116,6 +185,8 @@ int Run() {
   if (!completion || !Hold(completion, 6)) return 12;
   ClickButton(completion, IDC_COMPLETION_OK);
   WaitForBoxClosed(completion);
+  int shown = ShowWindowAndInfoPages(builder, folder.Path(), 7);
+  if (shown) return 20 + shown;
   return builder.Close() == 0 ? 0 : 13;
 }
 

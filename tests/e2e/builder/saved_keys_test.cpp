@@ -1,6 +1,6 @@
 // Saving a project keeps every key of every page: the pages whose controls
-// are still to come keep what the project holds byte for byte, the General
-// page writes back what it read. Once for a project that cgstore copied into
+// are still to come keep what the project holds byte for byte, the General,
+// Window and Info pages write back what they read. Once for a project that cgstore copied into
 // the builder's store and once for one written by hand, with odd values,
 // missing keys and a gap in a record list.
 #include <gtest/gtest.h>
@@ -133,11 +133,20 @@ TEST(BuilderSavedKeys, SavingKeepsEveryKeyOfEveryPage) {
   EXPECT_EQ(builder.Close(), 0);
 
   EXPECT_EQ(SectionLines(folder.Store(), "Project1"), copied);
-  // Every line written by hand stays as it was, where it was; the keys the
-  // project lacked follow with their defaults.
+  // Every line written by hand stays where it was, as it was on the pages
+  // that keep their keys as stored; the Window page writes back what it
+  // read: a flag as 1, a colour in six digits, and a font record whole, the
+  // fields it lacked taken from the page's font and no face name. The keys
+  // the project lacked follow with their defaults.
+  std::vector<std::string> rewritten = byHand;
+  for (std::string& line : rewritten) {
+    if (line == "Shadow=7") line = "Shadow=1";
+    if (line == "BackgroundColor2=0") line = "BackgroundColor2=000000";
+    if (line == "HeaderFont=ff,1,2") line = "HeaderFont=0000ff,1,2,0,0,2bc,ff,0,0,0,3,2,1,12,";
+  }
   std::vector<std::string> saved = SectionLines(folder.Store(), "Project2");
   ASSERT_GE(saved.size(), byHand.size());
-  EXPECT_EQ(std::vector<std::string>(saved.begin(), saved.begin() + byHand.size()), byHand);
+  EXPECT_EQ(std::vector<std::string>(saved.begin(), saved.begin() + byHand.size()), rewritten);
   auto has = [&saved](const std::string& line) {
     return std::find(saved.begin(), saved.end(), line) != saved.end();
   };

@@ -25,8 +25,9 @@ rm -f "$drive"/cg_shot_*
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
 wine "$EXE" & pid=$!
 names=(builder_general builder_new_project builder_about builder_registry_folder
-       builder_progress builder_completion)
-for step in 1 2 3 4 5 6; do
+       builder_progress builder_completion builder_window builder_bitmap_chooser
+       builder_background_preview builder_info builder_text_editor)
+for step in $(seq ${#names[@]}); do
   for _ in $(seq 1200); do
     [ -s "$drive/cg_shot_ready$step" ] && break
     kill -0 $pid 2>/dev/null || break

@@ -14,23 +14,6 @@ namespace {
 // The welcome page's text (the runtime's control number).
 constexpr int kWelcomeText = 1020;
 
-// The runtime copy started for the setup file: the process that shows the
-// wizard.
-std::unique_ptr<StartedProcess> WaitForSetupCopy(const std::string& setup) {
-  const std::string wanted = "-I" + setup;
-  DWORD start = GetTickCount();
-  while (GetTickCount() - start < kPageWaitMs) {
-    for (DWORD id : FindProcesses("CGinst27.exe")) {
-      std::string line = ProcessCommandLine(id);
-      if (line.size() >= wanted.size() &&
-          line.compare(line.size() - wanted.size(), wanted.size(), wanted) == 0)
-        return std::make_unique<StartedProcess>(id);
-    }
-    Sleep(50);
-  }
-  return nullptr;
-}
-
 // A project built up to its completion dialog.
 class BuilderTestRun : public ::testing::Test {
  protected:

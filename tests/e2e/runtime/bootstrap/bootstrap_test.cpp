@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -327,44 +328,99 @@ TEST_F(RuntimeStartTest, ReplacesAnIdleOlderCopy) {
   EXPECT_TRUE(std::equal(copy.begin(), copy.end(), packageBytes.begin()));
 }
 
-// A copy that another installation holds open is not rewritten; the package
-// starts it as it is.
-TEST_F(RuntimeStartTest, StartsACopyHeldOpenWithoutRewritingIt) {
-  std::vector<unsigned char> marked = MarkedImage();
-  ASSERT_TRUE(WriteBytes(WindowsCopyPath(), marked));
-  HANDLE held = CreateFileA(WindowsCopyPath().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  std::string package = Place("setup.exe", Package(2000));
-  ExpectCopyStartedFor(package, "", {});
-  CloseHandle(held);
-  std::vector<unsigned char> copy;
-  ASSERT_TRUE(ReadBytes(WindowsCopyPath(), &copy));
-  EXPECT_EQ(copy, marked);
+// The copy's last-write time, to tell whether the bootstrap wrote it.
+bool CopyTime(FILETIME* time) {
+  HANDLE file = CreateFileA(WindowsCopyPath().c_str(), FILE_READ_ATTRIBUTES,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  BOOL ok = GetFileTime(file, nullptr, nullptr, time);
+  CloseHandle(file);
+  return ok != FALSE;
 }
 
-// A copy that runs (a first installation still open) is not rewritten; a
-// second package starts another process of it.
-TEST_F(RuntimeStartTest, StartsARunningCopyWithoutRewritingIt) {
-  std::vector<unsigned char> marked = MarkedImage();
-  ASSERT_TRUE(WriteBytes(WindowsCopyPath(), marked));
-  StartedProcess first(CommandLine(WindowsCopyPath(), "-Urunning"));
-  ASSERT_TRUE(first.Started());
+// Writes the copy with bytes and a last-write time of 2001 that no write of
+// the bootstrap would leave.
+void WriteOldCopy(const std::vector<unsigned char>& bytes) {
+  ASSERT_TRUE(WriteBytes(WindowsCopyPath(), bytes));
+  HANDLE file = CreateFileA(WindowsCopyPath().c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  SYSTEMTIME old = {2001, 1, 1, 1, 0, 0, 0, 0};
+  FILETIME time;
+  SystemTimeToFileTime(&old, &time);
+  EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &time));
+  CloseHandle(file);
+}
+
+struct BusyCopyCase {
+  const char* name;
+  bool ownBytes;  // the copy holds this package's image, or a marked one
+  bool running;   // a first installation runs it, or it is only held open
+};
+
+void PrintTo(const BusyCopyCase& c, std::ostream* out) { *out << c.name; }
+
+class BusyCopyTest : public RuntimeStartTest, public ::testing::WithParamInterface<BusyCopyCase> {};
+
+// A copy that another installation runs or holds open cannot be rewritten.
+// The package starts it only when its bytes are the package's own image:
+// another version, or a file someone put there, is never started.
+TEST_P(BusyCopyTest, StartsItOnlyWhenItIsThisImage) {
+  const BusyCopyCase& c = GetParam();
+  std::vector<unsigned char> bytes = c.ownBytes ? Image() : MarkedImage();
+  WriteOldCopy(bytes);
+  FILETIME before;
+  ASSERT_TRUE(CopyTime(&before));
+  HANDLE held = INVALID_HANDLE_VALUE;
+  std::unique_ptr<StartedProcess> first;
   SeenBox firstBox;
-  ASSERT_TRUE(first.WaitForMessageBox(&firstBox));
+  if (c.running) {
+    first.reset(new StartedProcess(CommandLine(WindowsCopyPath(), "-Urunning")));
+    ASSERT_TRUE(first->Started());
+    ASSERT_TRUE(first->WaitForMessageBox(&firstBox));
+  } else {
+    held = CreateFileA(WindowsCopyPath().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  }
+  std::vector<DWORD> running;
+  if (first) running.push_back(first->Id());
 
   std::string package = Place("setup.exe", Package(2000));
-  ExpectCopyStartedFor(package, "", {first.Id()});
+  if (c.ownBytes) {
+    ExpectCopyStartedFor(package, "", running);
+  } else {
+    StartedProcess bootstrap(CommandLine(package, ""));
+    ASSERT_TRUE(bootstrap.Started());
+    EXPECT_EQ(AnswerBox(bootstrap, kCantInitializeText, kIconStop), kExitFailed);
+    EXPECT_EQ(FindProcesses("CGinst27.exe"), running) << "another copy was started";
+  }
+  if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
   std::vector<unsigned char> copy;
   ASSERT_TRUE(ReadBytes(WindowsCopyPath(), &copy));
-  EXPECT_EQ(copy, marked);
+  EXPECT_EQ(copy, bytes);
+  FILETIME after;
+  ASSERT_TRUE(CopyTime(&after));
+  EXPECT_EQ(CompareFileTime(&before, &after), 0) << "the copy was written";
 
-  // The first copy's box says that its uninstall information is missing.
-  PressOk(firstBox.window);
-  DWORD exitCode = 0xDEAD;
-  EXPECT_TRUE(first.WaitForExit(&exitCode));
-  EXPECT_EQ(exitCode, kExitFailed);
+  if (first) {
+    // The first copy's box says that its uninstall information is missing.
+    PressOk(firstBox.window);
+    DWORD exitCode = 0xDEAD;
+    EXPECT_TRUE(first->WaitForExit(&exitCode));
+    EXPECT_EQ(exitCode, kExitFailed);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Copies, BusyCopyTest,
+                         ::testing::Values(BusyCopyCase{"OwnImageHeldOpen", true, false},
+                                           BusyCopyCase{"OwnImageRunning", true, true},
+                                           BusyCopyCase{"OtherBytesHeldOpen", false, false},
+                                           BusyCopyCase{"OtherBytesRunning", false, true}),
+                         [](const ::testing::TestParamInfo<BusyCopyCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // When the copy cannot be started (here a folder stands where it belongs),
 // the bootstrap says so and fails.

@@ -9,7 +9,9 @@
 #include <windows.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "builder/ui/frame/page.h"
@@ -27,7 +29,10 @@ class PageRig : public ui::PageHost {
   HWND Window() const { return window_; }
 
   // The General page's source folder as the item dialogs read it.
-  void SetSourceFolder(const std::string& folder) { sourceFolder_ = folder; }
+  void SetSourceFolder(const std::string& folder);
+  // Any field of the General page as the page reads it (the source folder,
+  // the title, the language).
+  void SetGeneralField(int control, const std::string& text);
   // The load and save messages, as the main window sends them.
   void Load(const std::string& store, const std::string& projectId);
   void Save(const std::string& store, const std::string& projectId);
@@ -71,7 +76,8 @@ class PageRig : public ui::PageHost {
   DWORD threadId_ = 0;
   HWND window_ = nullptr;
   HWND page_ = nullptr;
-  std::string sourceFolder_;
+  mutable std::mutex fieldsLock_;
+  std::map<int, std::string> generalFields_;
   ui::ImageLists images_;
 };
 

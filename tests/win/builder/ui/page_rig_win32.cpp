@@ -53,9 +53,26 @@ HWND FindOwn(bool wantBox, const std::string& caption = "") {
   return search.found;
 }
 
+// Under Xvfb no window manager answers Wine's map and unmap requests; the
+// test program's windows left unmanaged by Wine are shown and hidden at
+// once instead of after Wine's wait for the manager (each closed dialog).
+void LeaveWindowsUnmanaged() {
+  char program[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, program, sizeof program);
+  const char* name = strrchr(program, '\\') ? strrchr(program, '\\') + 1 : program;
+  std::string key = std::string("Software\\Wine\\AppDefaults\\") + name + "\\X11 Driver";
+  HKEY opened = nullptr;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                      &opened, nullptr) != ERROR_SUCCESS)
+    return;
+  RegSetValueExA(opened, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>("N"), 2);
+  RegCloseKey(opened);
+}
+
 }  // namespace
 
 PageRig::PageRig(PageMaker make) : make_(std::move(make)) {
+  LeaveWindowsUnmanaged();
   ready_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   settled_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   thread_ = CreateThread(nullptr, 0, Thread, this, 0, &threadId_);
@@ -125,8 +142,19 @@ void PageRig::Save(const std::string& store, const std::string& projectId) {
   SendMessageA(page_, WM_USER, ui::kSavePageCode, reinterpret_cast<LPARAM>(&section));
 }
 
+void PageRig::SetSourceFolder(const std::string& folder) {
+  SetGeneralField(IDC_SOURCE_FOLDER, folder);
+}
+
+void PageRig::SetGeneralField(int control, const std::string& text) {
+  std::lock_guard<std::mutex> hold(fieldsLock_);
+  generalFields_[control] = text;
+}
+
 std::string PageRig::ReadPageField(int page, int control) const {
-  return page == kGeneralPage && control == IDC_SOURCE_FOLDER ? sourceFolder_ : std::string();
+  std::lock_guard<std::mutex> hold(fieldsLock_);
+  auto field = generalFields_.find(control);
+  return page == kGeneralPage && field != generalFields_.end() ? field->second : std::string();
 }
 
 void PageRig::CentreOnMainWindow(HWND dialog) const {
