@@ -232,6 +232,12 @@ inline constexpr char kTextSignToolMissing[] =
 inline constexpr char kTextSignFileMissing[] = "서명에 쓸 '%s' 화일을 찾을 수 없습니다.";
 // The setup file's path, then osslsigncode's own words.
 inline constexpr char kTextSignFailed[] = "'%s' 화일에 서명할 수 없습니다.\n\nosslsigncode: %s";
+// What stands after "osslsigncode:" when the program said nothing: it
+// could not be started, it ended with this status, or it ended well but
+// wrote no signed file.
+inline constexpr char kTextSignToolNotStarted[] = "프로그램을 실행할 수 없습니다.";
+inline constexpr char kTextSignToolStatus[] = "오류로 끝났습니다 (종료 코드 %d).";
+inline constexpr char kTextSignToolNoOutput[] = "서명한 화일을 만들지 않았습니다.";
 // The setup file's path: what signing gave is not this package with its
 // signature at the end.
 inline constexpr char kTextSignedFileBad[] =

@@ -128,8 +128,14 @@ bool SignPackage(BuildHost& host, const BuildState& state, const PackageOutput& 
   if (!run.started || run.status != 0 || !build::FileExists(signedPath)) {
     build::RemoveFile(signedPath);
     std::string reason = SignToolReason(run.output);
-    if (reason.empty())
-      reason = run.started ? Printf("exit status %d", run.status) : std::string("not started");
+    if (reason.empty()) {
+      if (!run.started)
+        reason = kTextSignToolNotStarted;
+      else if (run.status != 0)
+        reason = Printf(kTextSignToolStatus, run.status);
+      else
+        reason = kTextSignToolNoOutput;
+    }
     return Stop(host, Printf(kTextSignFailed, state.outputPath.c_str(), reason.c_str()));
   }
   PeSignatureFields fields;

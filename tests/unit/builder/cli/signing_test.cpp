@@ -373,7 +373,8 @@ struct ToolCase {
 void PrintTo(const ToolCase& c, std::ostream* out) { *out << c.name; }
 
 const ToolCase kTools[] = {
-    {"WritesNothing", "exit 0", "osslsigncode: exit status 0"},
+    {"WritesNothing", "exit 0", "osslsigncode: 서명한 화일을 만들지 않았습니다."},
+    {"FailsWithoutAWord", "exit 3", "osslsigncode: 오류로 끝났습니다 (종료 코드 3)."},
     {"CopiesTheFileUnsigned", "cp \"$in\" \"$out\"", "서명한 결과가 올바른 설치화일이 아닙니다"},
     // The time in the first block's header, after signing.
     {"ChangesAByteAfterSigning",
