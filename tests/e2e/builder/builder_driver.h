@@ -44,6 +44,8 @@ class Builder {
   // Starts the folder's program with arguments after its quoted path and
   // waits for the main window.
   explicit Builder(const BuilderFolder& folder, const std::string& arguments = "");
+  // The same for a CargoMkr.exe anywhere, as a shortcut to it starts it.
+  explicit Builder(const std::string& program, const std::string& arguments = "");
   ~Builder();
   bool Started() const { return window_ != nullptr; }
   HWND Window() const { return window_; }
@@ -52,10 +54,16 @@ class Builder {
   // The page dialogs in tab order, and the one now shown.
   HWND Page(int index) const;
   int ShownPage() const;
+  // Moves the tabs' focus to page index, as the arrow keys do, and waits
+  // until the page shows; false when it does not come.
+  bool ShowPage(int index) const;
   std::vector<std::string> Projects() const;
   std::string SelectedProject() const;
   // Chooses an entry of the project list as a user confirms it.
   bool ChooseProject(const std::string& name) const;
+  // Makes exactly these rows of one of the builder's list views selected,
+  // the first of them focused, as clicks with Ctrl held would.
+  bool SelectListRows(HWND list, const std::vector<int>& rows) const;
   // The number of the control that has the keyboard focus (an editable
   // list's own number when its field has it), 0 when none.
   int FocusedControl() const;
@@ -93,9 +101,8 @@ struct BarState {
 };
 BarState ReadProgressBar(HWND progressDialog);
 
-// An existing file, not a folder. Files are read and written with
-// ReadFileBytes and WriteFileBytes of tests/support/win32/package_maker.h.
-bool FileExists(const std::string& path);
+// Files are tested, read and written with FileExists, ReadFileBytes and
+// WriteFileBytes of tests/support/win32/package_maker.h.
 
 // A store's section as its lines "key=value", in file order.
 std::vector<std::string> SectionLines(const std::string& store, const std::string& section);

@@ -1,7 +1,10 @@
 #include "tests/e2e/builder/builder_driver.h"
 
+#include <commctrl.h>
+
 #include "tests/support/win32/package_maker.h"
 #include "tests/support/win32/remove_tree.h"
+#include "tests/support/win32/unmanaged_windows.h"
 
 namespace cg::test {
 
@@ -58,24 +61,8 @@ BOOL CALLBACK FindCaption(HWND window, LPARAM param) {
 
 std::string BuiltProgram() { return HostProgram(CG_CARGOMKR_EXE); }
 
-namespace {
-
-// Under Xvfb no window manager answers Wine's map and unmap requests; a
-// window Wine leaves unmanaged is shown and hidden at once instead of after
-// Wine's wait for the manager (two seconds each time a dialog closes).
-void LeaveBuilderWindowsUnmanaged() {
-  HKEY key = nullptr;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\CargoMkr.exe\\X11 Driver", 0,
-                      nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
-    return;
-  RegSetValueExA(key, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>("N"), 2);
-  RegCloseKey(key);
-}
-
-}  // namespace
-
 BuilderFolder::BuilderFolder(const std::string& name) : path_("C:\\cg_builder\\" + name) {
-  LeaveBuilderWindowsUnmanaged();
+  LeaveWindowsUnmanaged("CargoMkr.exe");
   CreateDirectoryA("C:\\cg_builder", nullptr);
   RemoveTree(path_);
   ready_ = CreateDirectoryA(path_.c_str(), nullptr) &&
@@ -85,7 +72,10 @@ BuilderFolder::BuilderFolder(const std::string& name) : path_("C:\\cg_builder\\"
 BuilderFolder::~BuilderFolder() { RemoveTree(path_); }
 
 Builder::Builder(const BuilderFolder& folder, const std::string& arguments)
-    : process_(std::make_unique<StartedProcess>("\"" + folder.Program() + "\"" +
+    : Builder(folder.Program(), arguments) {}
+
+Builder::Builder(const std::string& program, const std::string& arguments)
+    : process_(std::make_unique<StartedProcess>("\"" + program + "\"" +
                                                 (arguments.empty() ? "" : " " + arguments))) {
   if (!process_->Started()) return;
   DWORD start = GetTickCount();
@@ -114,6 +104,17 @@ int Builder::ShownPage() const {
   for (int i = 0; i < 9; ++i)
     if (HWND page = Page(i); page && IsWindowVisible(page)) return i;
   return -1;
+}
+
+bool Builder::ShowPage(int index) const {
+  // The tab that takes the focus is the one chosen, as with the arrow keys.
+  SendDlgItemMessageA(window_, kPageTabs, TCM_SETCURFOCUS, WPARAM(index), 0);
+  DWORD start = GetTickCount();
+  while (ShownPage() != index) {
+    if (GetTickCount() - start > kPageWaitMs) return false;
+    Sleep(kPollMs);
+  }
+  return true;
 }
 
 std::vector<std::string> Builder::Projects() const {
@@ -149,6 +150,27 @@ bool Builder::ChooseProject(const std::string& name) const {
     return true;
   }
   return false;
+}
+
+bool Builder::SelectListRows(HWND list, const std::vector<int>& rows) const {
+  // The list reads its item from the builder's own memory.
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, process_->Id());
+  if (!process) return false;
+  void* remote = VirtualAllocEx(process, nullptr, sizeof(LVITEMA), MEM_COMMIT, PAGE_READWRITE);
+  bool done = remote != nullptr;
+  auto setState = [&](int row, UINT state) {
+    LVITEMA item = {};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = state;
+    done = done && WriteProcessMemory(process, remote, &item, sizeof item, nullptr) &&
+           SendMessageA(list, LVM_SETITEMSTATE, WPARAM(row), reinterpret_cast<LPARAM>(remote));
+  };
+  setState(-1, 0);
+  for (size_t i = 0; i < rows.size(); ++i)
+    setState(rows[i], LVIS_SELECTED | (i == 0 ? LVIS_FOCUSED : 0));
+  if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  return done;
 }
 
 int Builder::FocusedControl() const {
@@ -259,11 +281,6 @@ BarState ReadProgressBar(HWND progressDialog) {
   state.done = uint32_t(GetWindowLongA(bar, 0));
   state.total = uint32_t(GetWindowLongA(bar, 4));
   return state;
-}
-
-bool FileExists(const std::string& path) {
-  DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::vector<std::string> SectionLines(const std::string& store, const std::string& section) {

@@ -26,7 +26,12 @@ wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&
 wine "$EXE" & pid=$!
 names=(builder_general builder_new_project builder_about builder_registry_folder
        builder_progress builder_completion builder_window builder_bitmap_chooser
-       builder_background_preview builder_info builder_text_editor)
+       builder_background_preview builder_info builder_text_editor
+       builder_shortcuts builder_shortcut_add builder_shortcut_modify
+       builder_other_files builder_other_file_add builder_other_file_modify
+       builder_registry builder_registry_item_add builder_registry_item_modify
+       builder_ini builder_ini_item_add builder_ini_item_modify
+       builder_run builder_uninstall)
 for step in $(seq ${#names[@]}); do
   for _ in $(seq 1200); do
     [ -s "$drive/cg_shot_ready$step" ] && break

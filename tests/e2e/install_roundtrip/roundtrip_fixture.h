@@ -88,7 +88,6 @@ bool ReadRegistryBytes(HKEY root, const std::string& subkey, const std::string& 
                        std::string* bytes);
 bool KeyExists(HKEY root, const std::string& subkey);
 void DeleteTree(HKEY root, const std::string& subkey);
-bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
 std::string ProgramFilesFolder();
 std::string ProgramsMenuFolder();
