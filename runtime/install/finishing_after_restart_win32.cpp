@@ -2,25 +2,28 @@
 #include <windows.h>
 #include <objbase.h>
 
+#include "runtime/install/finishing_after_restart.h"
 #include "platform/file_system.h"
 #include "platform/path_rules.h"
 #include "platform/temp_files.h"
-#include "runtime/install/finishing_after_restart.h"
 #include "runtime/install/finishing_dialog.h"
 #include "runtime/install/restart_replace.h"
 #include "runtime/process/run_program.h"
 #include "runtime/session/run_state.h"
 #include "runtime/system/after_restart_info.h"
+#include "runtime/system/end_install_info.h"
+#include "runtime/system/system_keys.h"
 #include "runtime/texts/english_messages.h"
 #include "runtime/ui/message_box.h"
 #include "settings/profile.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 
 int RunFinishingAfterRestart(const char* argument) {
-  char path[kPathSize];
+  char path[kTextSize];
   if (!IsNtFamily() && WindowsFolder(path, sizeof path) &&
-      JoinPath(path, "WININIT.BAK", path, sizeof path))
+      JoinPath(path, kWininitBackup, path, sizeof path))
     FileDelete(path);
   HANDLE held;
   AfterRestartInfo found = OpenAfterRestartInfo(argument, path, &held);
@@ -30,9 +33,9 @@ int RunFinishingAfterRestart(const char* argument) {
     return -1;
   }
   if (found == AfterRestartInfo::kFound) {
-    char title[kPathSize];
-    ReadText("General", "Title", "", title, sizeof title, path);
-    SetLanguage(ReadInteger("General", "Language", 0, path));
+    char title[kTextSize];
+    ReadText(kSectionGeneral, kInfoTitle, "", title, sizeof title, path);
+    SetLanguage(ReadInteger(kSectionGeneral, kInfoLanguage, 0, path));
     SetProductTitle(title);
     // Servers may need COM on the thread that registers them.
     HRESULT com = CoInitialize(NULL);
@@ -42,8 +45,8 @@ int RunFinishingAfterRestart(const char* argument) {
   }
   // The second step, the finish page, runs as its own process: "~i" and
   // the same argument, which it checks again.
-  char arguments[kPathSize + 2] = "~i";
-  lstrcpynA(arguments + 2, argument, kPathSize);
+  char arguments[kTextSize + 2] = "~i";
+  lstrcpynA(arguments + 2, argument, kTextSize);
   if (GetModuleFileNameA(NULL, path, sizeof path) - 1 < sizeof path - 1)
     RunProgram(path, arguments, 0);
   return 0;

@@ -4,7 +4,7 @@
 
 #include "platform/path_rules.h"
 #include "platform/temp_files.h"
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
 #include "runtime/start/private_folder.h"
 
 namespace cg {

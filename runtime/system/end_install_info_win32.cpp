@@ -12,9 +12,6 @@
 namespace cg {
 namespace {
 
-const char kGeneral[] = "General";
-const char kWindow[] = "Window";
-
 // Copies [section] key of the install information, folder words expanded,
 // to the end-install information; 0 when the key is absent.
 int CopyExpanded(const char* section, const char* key, const char* def) {
@@ -48,37 +45,38 @@ int WriteEndInstallInformation() {
   InstallSession& session = Session();
   const char* info = session.files.installInfo;
   const char* end = session.files.endInstallInfo;
-  WriteText(kGeneral, "Title", session.productTitle, end);
-  WriteInteger(kGeneral, "Language", Language(), end);
+  WriteText(kSectionGeneral, kInfoTitle, session.productTitle, end);
+  WriteInteger(kSectionGeneral, kInfoLanguage, Language(), end);
   char text[kTextSize];
-  if (ReadText("Shortcut", "ProgramGroupName", nullptr, text, sizeof text, info)) {
+  if (ReadText(kSectionShortcut, kInfoProgramGroupName, nullptr, text, sizeof text, info)) {
     // A folder cut to fit would be another folder: the finish step then
     // opens none.
     char folder[kTextSize];
     if (JoinPath(session.folders.programMenu, text, folder, sizeof folder))
-      WriteText(kGeneral, "ProgramGroupFolder", folder, end);
+      WriteText(kSectionGeneral, kEndInfoProgramGroupFolder, folder, end);
   }
-  if (CopyExpanded("Run", "RunAppPath", nullptr)) {
-    CopyExpanded("Run", "RunAppArg", "");
-    CopyFlag("Run", "AllowCancelRunApp");
+  if (CopyExpanded(kSectionRun, kInfoRunAppPath, nullptr)) {
+    CopyExpanded(kSectionRun, kInfoRunAppArg, "");
+    CopyFlag(kSectionRun, kInfoAllowCancelRunApp);
   }
-  if (CopyExpanded("Info", "PostInfoPath", nullptr)) CopyFlag("Info", "AllowCancelPostInfo");
+  if (CopyExpanded(kSectionInfo, kInfoPostInfoPath, nullptr))
+    CopyFlag(kSectionInfo, kInfoAllowCancelPostInfo);
 
   int ok = 1;
   if (session.restartNeeded && session.wizardBitmap) {
     char copy[kTextSize];
     if (WriteBitmapCopy(copy)) {
-      WriteText(kWindow, "WizardBitmap", copy, end);
+      WriteText(kSectionWindow, kEndInfoWizardBitmap, copy, end);
       AddSourceFile(&session.record, copy, 0);
     } else {
       ok = 0;
     }
   }
-  WriteText(kWindow, "WizardStamp", session.wizardStamp, end);
+  WriteText(kSectionWindow, kInfoWizardStamp, session.wizardStamp, end);
   // The profile writes report nothing: the last key read back tells
   // whether the file could be written at all.
   FlushStore(end);
-  ok = ok && KeyExists(kWindow, "WizardStamp", end);
+  ok = ok && KeyExists(kSectionWindow, kInfoWizardStamp, end);
   if (ok && session.restartNeeded) {
     // The whole file, as it now is, is what the entry's runs will accept.
     char copy[kTextSize], argument[kTextSize];

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/install/finishing_dialog.h"
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/run_state.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/win32/text_files.h"
@@ -79,8 +80,8 @@ TEST_P(FinishingDialog, ShowsItsTextThenRegistersEachFile) {
         for (HWND k : known) seen = seen || k == dialog;
         if (seen) continue;
         known.push_back(dialog);
-        if (GetDlgItem(dialog, 1033)) {
-          shown = ItemText(dialog, 1033);
+        if (GetDlgItem(dialog, IDC_FINISHING_TEXT)) {
+          shown = ItemText(dialog, IDC_FINISHING_TEXT);
           registeredWhileShown = Exists(server + ".registered");
         } else {
           box = ItemText(dialog, 0xFFFF);

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/file_system.h"
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "runtime/start/main_window.h"
@@ -30,7 +31,7 @@ struct FoundBox {
 };
 
 // A message box of this process: a dialog with the text control 0xFFFF and
-// without the stamp text 1009 that every page has.
+// without the stamp text that every page has.
 BOOL CALLBACK FindBox(HWND window, LPARAM param) {
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
@@ -38,7 +39,7 @@ BOOL CALLBACK FindBox(HWND window, LPARAM param) {
   GetClassNameA(window, className, sizeof className);
   if (owner == GetCurrentProcessId() && IsWindowVisible(window) &&
       lstrcmpA(className, "#32770") == 0 && GetDlgItem(window, 0xFFFF) != nullptr &&
-      GetDlgItem(window, 1009) == nullptr) {
+      GetDlgItem(window, IDC_STAMP_TEXT) == nullptr) {
     reinterpret_cast<FoundBox*>(param)->window = window;
     return FALSE;
   }
