@@ -207,7 +207,11 @@ TEST_F(PlantedVersionDllTest, LoadsIntoAProgramThatImportsVersion) {
 }
 
 // cgbuild reads the versions of the files it packs, cgpack and cgstore read
-// what cgbuild wrote: none of them takes the planted library.
+// what cgbuild wrote: none of them takes the planted library. (The window
+// programs and the setup file cannot be tried so under Wine: Wine's own
+// user32.dll imports version.dll, which no user32.dll of Windows does, so
+// with the override Wine takes the planted library for user32 before any
+// code of the program runs. Their imports are checked above.)
 TEST_F(PlantedVersionDllTest, NeverLoadsIntoTheCommandLineTools) {
   NativeVersionDll native({"cgbuild.exe", "cgpack.exe", "cgstore.exe"});
   std::string cgbuild = CopyProgram(CG_CGBUILD_EXE, downloads_, "cgbuild.exe");
