@@ -20,10 +20,11 @@ inline constexpr char kEndInfoProgramGroupFolder[] = "ProgramGroupFolder";
 inline constexpr char kEndInfoWizardBitmap[] = "WizardBitmap";
 
 // Writes the keys into Session().files.endInstallInfo. With a restart
-// needed it also writes the RunOnce entry and a temporary copy of the wizard
-// bitmap, and lists that copy and the file itself as source files, so that
-// the uninstaller removes them should they outlive the restart. 1, or 0 when
-// the entry, the bitmap copy or the file could not be written.
+// needed it also copies the wizard bitmap and then the finished file into
+// the after-restart folder, writes the RunOnce entry for that copy, and
+// lists both copies as source files, so that the uninstaller removes them
+// should they outlive the restart. 1, or 0 when the entry, a copy or the
+// file could not be written.
 int WriteEndInstallInformation();
 
 }  // namespace cg

@@ -2,9 +2,9 @@
 
 #include "platform/file_io.h"
 #include "platform/path_rules.h"
-#include "platform/temp_files.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
+#include "runtime/system/after_restart_info.h"
 #include "runtime/system/install_info_text.h"
 #include "runtime/system/setup_entries.h"
 #include "settings/profile.h"
@@ -27,11 +27,11 @@ void CopyFlag(const char* section, const char* key) {
             session.files.endInstallInfo);
 }
 
-// The wizard bitmap in a new "_cg" file of the temp folder; 0 with the file
-// removed when it cannot be written whole.
+// The wizard bitmap in a new file of the after-restart folder; 0 with the
+// file removed when it cannot be written whole.
 int WriteBitmapCopy(char* path) {
   InstallSession& session = Session();
-  if (!TempFileName(session.files.tempFolder, "_cg", path, kTextSize)) return 0;
+  if (!MakeAfterRestartFile(path)) return 0;
   FileHandle file = FileCreate(path);
   int ok = file != kNoFile && FileWrite(file, session.wizardBitmap, session.wizardBitmapSize) == 0;
   if (file != kNoFile) FileClose(file);
@@ -63,24 +63,31 @@ int WriteEndInstallInformation() {
     CopyFlag(kSectionInfo, kInfoAllowCancelPostInfo);
 
   int ok = 1;
-  if (session.restartNeeded) {
-    if (!WriteRunOnceEntry(session.productTitle, session.runtimePath, end)) ok = 0;
-    if (session.wizardBitmap) {
-      char copy[kTextSize];
-      if (WriteBitmapCopy(copy)) {
-        WriteText(kSectionWindow, kEndInfoWizardBitmap, copy, end);
-        AddSourceFile(&session.record, copy, 0);
-      } else {
-        ok = 0;
-      }
+  if (session.restartNeeded && session.wizardBitmap) {
+    char copy[kTextSize];
+    if (WriteBitmapCopy(copy)) {
+      WriteText(kSectionWindow, kEndInfoWizardBitmap, copy, end);
+      AddSourceFile(&session.record, copy, 0);
+    } else {
+      ok = 0;
     }
-    AddSourceFile(&session.record, end, 0);
   }
   WriteText(kSectionWindow, kInfoWizardStamp, session.wizardStamp, end);
   // The profile writes report nothing: the last key read back tells
   // whether the file could be written at all.
   FlushStore(end);
-  return ok && KeyExists(kSectionWindow, kInfoWizardStamp, end);
+  ok = ok && KeyExists(kSectionWindow, kInfoWizardStamp, end);
+  if (ok && session.restartNeeded) {
+    // The whole file, as it now is, is what the entry's runs will accept.
+    char copy[kTextSize], argument[kTextSize];
+    ok = CopyForAfterRestart(end, copy, argument);
+    if (ok && !WriteRunOnceEntry(session.productTitle, session.runtimePath, argument)) {
+      DeleteFileA(copy);
+      ok = 0;
+    }
+    if (ok) AddSourceFile(&session.record, copy, 0);
+  }
+  return ok;
 }
 
 }  // namespace cg

@@ -16,7 +16,7 @@ int WriteUninstallEntry(const char* title, const char* displayName, const char* 
                         const char* uninstallInfoPath);
 
 // The RunOnce value of the title: the quoted runtime copy, " -i" and the
-// end-install information path. 1 or 0 as above.
-int WriteRunOnceEntry(const char* title, const char* runtimeCopy, const char* endInstallPath);
+// argument that names the end-install information. 1 or 0 as above.
+int WriteRunOnceEntry(const char* title, const char* runtimeCopy, const char* argument);
 
 }  // namespace cg

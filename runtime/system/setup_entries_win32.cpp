@@ -70,9 +70,9 @@ int WriteUninstallEntry(const char* title, const char* displayName, const char* 
   return ok;
 }
 
-int WriteRunOnceEntry(const char* title, const char* runtimeCopy, const char* endInstallPath) {
+int WriteRunOnceEntry(const char* title, const char* runtimeCopy, const char* argument) {
   char command[kCommandSize];
-  if (IsBlank(title) || !FormatCommand(runtimeCopy, " -i", endInstallPath, command)) return 0;
+  if (IsBlank(title) || !FormatCommand(runtimeCopy, " -i", argument, command)) return 0;
   HKEY key;
   if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, kRunOnceKey, 0, NULL, 0, KEY_SET_VALUE, NULL, &key,
                       NULL) != ERROR_SUCCESS) {

@@ -19,5 +19,10 @@ const char kTextNoPreInstallText[] =
     "This install file was corrupted or truncated, Can't extract information file.";
 const char kTextNoInstallInformation[] =
     "Install information file not found.\n\nAborting installation.";
+// After a restart: the RunOnce entry names a file that is not the one the
+// installation wrote.
+const char kTextForeignInstallInformation[] =
+    "Install information file is not the one this installation wrote.\n\nAborting "
+    "installation.";
 
 }  // namespace cg

@@ -5,7 +5,9 @@
 
 #include "platform/file_system.h"
 #include "runtime/session/install_session.h"
+#include "platform/path_rules.h"
 #include "runtime/session/run_state.h"
+#include "runtime/system/after_restart_info.h"
 #include "runtime/system/end_install_info.h"
 #include "runtime/texts/english_messages.h"
 #include "runtime/ui/message_box.h"
@@ -42,9 +44,15 @@ uint8_t* TakeWizardPicture(const char* path, uint32_t* length) {
 
 }  // namespace
 
-int RunFinishAfterRestart(const char* endInstallPath) {
-  if (!FileExists(endInstallPath)) {
-    ShowMessage(NULL, kTextNoInstallInformation, MB_OK | MB_ICONSTOP);
+int RunFinishAfterRestart(const char* argument) {
+  char endInstallPath[kTextSize];
+  HANDLE held;
+  AfterRestartInfo found = OpenAfterRestartInfo(argument, endInstallPath, &held);
+  if (found != AfterRestartInfo::kFound) {
+    ShowMessage(NULL,
+                found == AfterRestartInfo::kMissing ? kTextNoInstallInformation
+                                                    : kTextForeignInstallInformation,
+                MB_OK | MB_ICONSTOP);
     return -1;
   }
   InstallSession& session = Session();
@@ -62,6 +70,12 @@ int RunFinishAfterRestart(const char* endInstallPath) {
   RunFinishStep(endInstallPath, NULL);
   SetWizardPicture(0, 0);
   if (picture) HeapFree(GetProcessHeap(), 0, picture);
+  // Used up: the file goes, and the after-restart folder with it when no
+  // other installation's file waits there.
+  CloseHandle(held);
+  DeleteFileA(endInstallPath);
+  char folder[kTextSize];
+  if (FolderPart(endInstallPath, folder, sizeof folder)) RemoveDirectoryA(folder);
   return 0;
 }
 

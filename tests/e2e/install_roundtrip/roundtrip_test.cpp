@@ -500,9 +500,40 @@ TEST_F(RoundtripTest, AProgramInUseIsReplacedAtTheRestart) {
   CharLowerBuffA(&target[0], static_cast<DWORD>(target.size()));
   EXPECT_NE(lower.find("!\\??\\" + target), std::string::npos);
   EXPECT_NE(lower.find("\\_cg"), std::string::npos);
+  EXPECT_EQ(TempEntries(), std::vector<std::string>());
   std::string runOnce;
   EXPECT_TRUE(ReadRegistryString(HKEY_LOCAL_MACHINE, kRunOnce, "InUse", &runOnce));
-  EXPECT_NE(runOnce.find(" -i"), std::string::npos) << runOnce;
+  size_t switchAt = runOnce.find(" -i");
+  ASSERT_NE(switchAt, std::string::npos) << runOnce;
+  // The entry names a copy of the end-install information in a folder of
+  // the runtime's under the Windows folder, by its hash and path.
+  std::string endCopy = runOnce.substr(std::min(runOnce.size(), switchAt + 3 + 65));
+  char windows[MAX_PATH] = "";
+  GetWindowsDirectoryA(windows, sizeof windows);
+  std::string afterRestart = std::string(windows) + "\\CGinst27\\";
+  EXPECT_EQ(endCopy.substr(0, afterRestart.size()), afterRestart) << runOnce;
+  EXPECT_TRUE(FileExists(endCopy)) << endCopy;
+
+  // The restart: the system runs the entry. Its finishing step, then the
+  // finish page of the installation in a second process.
+  {
+    StartedProcess finishing(runOnce);
+    ASSERT_TRUE(finishing.Started()) << runOnce;
+    ASSERT_TRUE(finishing.WaitForExit(&exitCode, 60000));
+    EXPECT_EQ(exitCode, 0u);
+    DWORD finishId = 0;
+    for (int i = 0; i < 200 && !finishId; ++i, Sleep(50))
+      for (DWORD id : FindProcesses("CGinst27.exe"))
+        if (ProcessCommandLine(id).find(" ~i") != std::string::npos) finishId = id;
+    ASSERT_NE(finishId, 0u) << "no finish step after the restart";
+    StartedProcess finish(finishId);
+    HWND page = WaitForPageWithText(finish, 1037, TextsFor(1, "InUse").finish, 60000);
+    ASSERT_NE(page, nullptr) << "no finish page after the restart";
+    EXPECT_TRUE(ClickButton(page, 1034));
+    ASSERT_TRUE(finish.WaitForExit(&exitCode));
+    EXPECT_EQ(exitCode, 0u);
+  }
+  EXPECT_FALSE(FileExists(endCopy)) << "used up after the restart";
 
   // Back to the machine as it was.
   TerminateProcess(OpenProcess(PROCESS_TERMINATE, FALSE, running.Id()), 0);

@@ -1,6 +1,6 @@
-// Every program we ship, as files: which DLLs each imports, and that a
-// planted "version.dll" beside the command-line tools never gets into
-// their processes.
+// Every program we ship, as files: which DLLs each imports, its manifest,
+// and that a planted "version.dll" beside the command-line tools never gets
+// into their processes.
 #include <stdio.h>
 #include <windows.h>
 #include <gtest/gtest.h>
@@ -20,15 +20,21 @@ namespace {
 
 struct Program {
   const char* name;
-  const char* path;  // host path in this build tree
+  const char* path;   // host path in this build tree
+  const char* level;  // the execution level its manifest asks for
 };
 
+// The runtime installs into Program Files and HKEY_LOCAL_MACHINE; every
+// other program runs with the rights of whoever starts it.
 const Program kPrograms[] = {
-    {"Setuprun", CG_SETUPRUN_EXE},     {"cgbuild", CG_CGBUILD_EXE},
-    {"cgpack", CG_CGPACK_EXE},         {"cgstore", CG_CGSTORE_EXE},
-    {"Rosterkeep", CG_ROSTERKEEP_EXE}, {"Wallsetter", CG_WALLSETTER_EXE},
+    {"Setuprun", CG_SETUPRUN_EXE, "requireAdministrator"},
+    {"cgbuild", CG_CGBUILD_EXE, "asInvoker"},
+    {"cgpack", CG_CGPACK_EXE, "asInvoker"},
+    {"cgstore", CG_CGSTORE_EXE, "asInvoker"},
+    {"Rosterkeep", CG_ROSTERKEEP_EXE, "asInvoker"},
+    {"Wallsetter", CG_WALLSETTER_EXE, "asInvoker"},
 #ifdef CG_CARGOMKR_EXE
-    {"CargoMkr", CG_CARGOMKR_EXE},
+    {"CargoMkr", CG_CARGOMKR_EXE, "asInvoker"},
 #endif
 };
 
@@ -95,6 +101,23 @@ TEST_P(ShippedProgramTest, ImportsOnlyKnownDlls) {
     }
     EXPECT_TRUE(IsKnownDll(name)) << name;
   }
+}
+
+// Read back from the resources: the execution level, no access to other
+// programs' windows, and every Windows from 7 to 11 named as supported, so
+// that none applies a compatibility layer.
+TEST_P(ShippedProgramTest, CarriesItsManifest) {
+  std::string manifest = ManifestOf(HostProgram(GetParam().path));
+  ASSERT_FALSE(manifest.empty()) << "no manifest";
+  EXPECT_NE(manifest.find(std::string("level=\"") + GetParam().level + "\""), std::string::npos)
+      << manifest;
+  EXPECT_NE(manifest.find("uiAccess=\"false\""), std::string::npos) << manifest;
+  for (const char* windows :
+       {"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
+        "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"})
+    EXPECT_NE(manifest.find(std::string("<supportedOS Id=\"") + windows + "\"/>"),
+              std::string::npos)
+        << windows;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ShippedProgramTest, ::testing::ValuesIn(kPrograms),
@@ -184,7 +207,11 @@ TEST_F(PlantedVersionDllTest, LoadsIntoAProgramThatImportsVersion) {
 }
 
 // cgbuild reads the versions of the files it packs, cgpack and cgstore read
-// what cgbuild wrote: none of them takes the planted library.
+// what cgbuild wrote: none of them takes the planted library. (The window
+// programs and the setup file cannot be tried so under Wine: Wine's own
+// user32.dll imports version.dll, which no user32.dll of Windows does, so
+// with the override Wine takes the planted library for user32 before any
+// code of the program runs. Their imports are checked above.)
 TEST_F(PlantedVersionDllTest, NeverLoadsIntoTheCommandLineTools) {
   NativeVersionDll native({"cgbuild.exe", "cgpack.exe", "cgstore.exe"});
   std::string cgbuild = CopyProgram(CG_CGBUILD_EXE, downloads_, "cgbuild.exe");

@@ -14,6 +14,11 @@ std::string ReadTextFile(const std::string& path);
 // Names of the files (not folders) directly in folder whose names begin
 // with prefix.
 std::vector<std::string> FilesIn(const std::string& folder, const std::string& prefix = "");
+// The SHA-256 of bytes in lower-case hex, as the system computes it.
+std::string Sha256Hex(const std::string& bytes);
+// The argument of an after-restart entry ("-i", "~i") for the file at path
+// as it now is: its hash, a blank, the path.
+std::string AfterRestartArgument(const std::string& path);
 std::string TestProgramFolder();
 
 }  // namespace cg::test

@@ -1,6 +1,7 @@
 #include "tests/support/win32/text_files.h"
 
 #include <windows.h>
+#include <wincrypt.h>
 
 #include <fstream>
 #include <sstream>
@@ -37,6 +38,35 @@ std::string TestProgramFolder() {
   GetModuleFileNameA(nullptr, path, sizeof path);
   std::string folder = path;
   return folder.substr(0, folder.rfind('\\'));
+}
+
+std::string Sha256Hex(const std::string& bytes) {
+  const DWORD kAesProvider = 24;                              // PROV_RSA_AES
+  const ALG_ID kSha256 = ALG_CLASS_HASH | ALG_TYPE_ANY | 12;  // CALG_SHA_256
+  HCRYPTPROV provider;
+  if (!CryptAcquireContextA(&provider, nullptr, nullptr, kAesProvider, CRYPT_VERIFYCONTEXT))
+    return "";
+  std::string hex;
+  HCRYPTHASH hash;
+  if (CryptCreateHash(provider, kSha256, 0, 0, &hash)) {
+    BYTE value[32];
+    DWORD size = sizeof value;
+    if (CryptHashData(hash, reinterpret_cast<const BYTE*>(bytes.data()),
+                      static_cast<DWORD>(bytes.size()), 0) &&
+        CryptGetHashParam(hash, HP_HASHVAL, value, &size, 0)) {
+      for (DWORD i = 0; i < size; ++i) {
+        hex += "0123456789abcdef"[value[i] >> 4];
+        hex += "0123456789abcdef"[value[i] & 15];
+      }
+    }
+    CryptDestroyHash(hash);
+  }
+  CryptReleaseContext(provider, 0);
+  return hex;
+}
+
+std::string AfterRestartArgument(const std::string& path) {
+  return Sha256Hex(ReadTextFile(path)) + " " + path;
 }
 
 }  // namespace cg::test

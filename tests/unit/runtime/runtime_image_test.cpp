@@ -1,15 +1,17 @@
 // The image the Windows tree made, as the builder carries it: exactly the
-// module size, a GUI program that loads at its fixed base, with no section
-// both writable and executable, importing system DLLs only.
+// module size, a GUI program that may be placed at any address, with no
+// section both writable and executable, importing system DLLs only.
 #include "runtime/image/runtime_image.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "container/format.h"
+#include "runtime/image/packed_image.h"
 
 namespace cg {
 namespace {
@@ -75,11 +77,42 @@ TEST_F(RuntimeImage, IsA32BitGuiProgramForEveryWindows) {
   EXPECT_LE(Le(optional_ + 48, 2), 4u);  // subsystem version 4: the 9x family loads it
 }
 
-// The image carries no relocations, so it must say so and must not ask to
-// be moved: a loader that moved it would break every absolute address.
-TEST_F(RuntimeImage, LoadsAtItsFixedBase) {
-  EXPECT_NE(Le(pe_ + 22, 2) & 0x0001u, 0u);        // relocations stripped
-  EXPECT_EQ(Le(optional_ + 70, 2) & 0x0040u, 0u);  // no dynamic base
+// Windows may place the image at any address: it asks for that and keeps
+// its relocations. The loader's directory names only fields the file holds
+// (it moves them before the stub runs); the packed sections' fields are the
+// stub's first region, applied once they are inflated.
+TEST_F(RuntimeImage, MayBePlacedAtAnyAddress) {
+  EXPECT_EQ(Le(pe_ + 22, 2) & 0x0001u, 0u);        // relocations kept
+  EXPECT_NE(Le(optional_ + 70, 2) & 0x0040u, 0u);  // dynamic base
+  uint32_t at = Offset(Le(optional_ + 96 + 5 * 8, 4));
+  uint32_t size = Le(optional_ + 100 + 5 * 8, 4);
+  ASSERT_NE(at, 0u);
+  ASSERT_GE(size, 12u);
+  uint32_t fields = 0;
+  for (uint32_t end = at + size; at < end;) {
+    uint32_t page = Le(at, 4), blockSize = Le(at + 4, 4);
+    ASSERT_GE(blockSize, 8u);
+    ASSERT_LE(at + blockSize, end);
+    for (uint32_t entry = at + 8; entry < at + blockSize; entry += 2) {
+      uint32_t kind = Le(entry, 2) >> 12, rva = page + (Le(entry, 2) & 0xFFF);
+      if (kind == 0) continue;  // padding
+      EXPECT_EQ(kind, 3u) << "a 32-bit field";
+      EXPECT_TRUE(Offset(rva) != 0 && Offset(rva + 3) == Offset(rva) + 3) << "field at " << rva;
+      ++fields;
+    }
+    at += blockSize;
+  }
+  EXPECT_GT(fields, 0u);
+
+  const unsigned char* marker =
+      std::search(kRuntimeImage, kRuntimeImage + kRuntimeImageSize, "CGZPACK1", "CGZPACK1" + 8);
+  ASSERT_NE(marker, kRuntimeImage + kRuntimeImageSize);
+  PackedImageTable table;
+  std::memcpy(&table, marker, sizeof table);
+  EXPECT_EQ(table.linkedBase, Le(optional_ + 28, 4));
+  ASSERT_GT(table.regionCount, 1u);
+  EXPECT_EQ(table.regions[0].flags, kRegionRelocations);
+  EXPECT_GT(table.regions[0].targetSize, 1000u) << "the packed code's fields";
 }
 
 TEST_F(RuntimeImage, NoSectionIsWritableAndExecutable) {

@@ -265,7 +265,8 @@ void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.name; }
 // file it says so. ("-i" is run for real by the install worker's tests.)
 TEST_F(RuntimeStartTest, FinishAfterRestartSwitchDoesNotBootstrap) {
   std::string package = Place("setup.exe", Package(300));
-  StartedProcess process(CommandLine(package, "~iC:\\tmp\\_cg1.tmp"));
+  // An entry's argument: a hash, a blank and the path of a file not there.
+  StartedProcess process(CommandLine(package, "~i" + std::string(64, '0') + " C:\\tmp\\_cg1.tmp"));
   ASSERT_TRUE(process.Started());
   EXPECT_EQ(AnswerBox(process, "Install information file not found.\n\nAborting installation.",
                       kIconStop),

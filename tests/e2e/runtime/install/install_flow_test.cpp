@@ -4,6 +4,7 @@
 // and finish pages in each language, and the installed files checked.
 #include <stdio.h>
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "container/format.h"
 #include "runtime/resources/resource_ids.h"
 #include "tests/support/win32/package_maker.h"
 #include "tests/support/win32/prefix_snapshot.h"
@@ -284,6 +286,99 @@ TEST_F(FlowTest, BackgroundCoversTheScreenBehindTheWizard) {
   DWORD exitCode = 1;
   ASSERT_TRUE(process_->WaitForExit(&exitCode, 30000));
   EXPECT_EQ(exitCode, 0u);
+}
+
+uint32_t Le32(const std::string& bytes, size_t at) {
+  uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+void PutLe32(std::string* bytes, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) (*bytes)[at + i] = static_cast<char>(value >> (8 * i));
+}
+
+// The runtime image at the head of a setup file given another preferred
+// base, as a loader that placed it there would leave it: every field its
+// relocation directory names is moved by the distance. Fields the
+// directory names but the file holds no bytes for make it fail: the loader
+// would move them before anything could fill them.
+bool MoveImage(std::string* setup, uint32_t newBase) {
+  if (setup->size() < kModuleSize || Le32(*setup, 0x3C) + 248 > kModuleSize) return false;
+  uint32_t pe = Le32(*setup, 0x3C), optional = pe + 24;
+  uint32_t sections = Le32(*setup, pe + 4) >> 16 & 0xFFFF;
+  uint32_t table = optional + (Le32(*setup, pe + 20) & 0xFFFF);
+  auto offsetOf = [&](uint32_t rva) -> uint32_t {
+    for (uint32_t i = 0; i < sections; ++i) {
+      uint32_t at = table + 40 * i, va = Le32(*setup, at + 12), raw = Le32(*setup, at + 16);
+      if (rva >= va && rva + 4 <= va + raw) return Le32(*setup, at + 20) + rva - va;
+    }
+    return 0;
+  };
+  uint32_t oldBase = Le32(*setup, optional + 28);
+  uint32_t at = offsetOf(Le32(*setup, optional + 96 + 5 * 8));
+  uint32_t size = Le32(*setup, optional + 100 + 5 * 8);
+  if (at == 0 || size == 0) return false;
+  for (uint32_t end = at + size; at < end;) {
+    uint32_t page = Le32(*setup, at), blockSize = Le32(*setup, at + 4);
+    if (blockSize < 8 || at + blockSize > end) return false;
+    for (uint32_t e = at + 8; e < at + blockSize; e += 2) {
+      uint32_t entry = Le32(*setup, e) & 0xFFFF;
+      if (entry >> 12 == 0) continue;
+      uint32_t field = offsetOf(page + (entry & 0xFFF));
+      if (entry >> 12 != 3 || field == 0) return false;
+      PutLe32(setup, field, Le32(*setup, field) + newBase - oldBase);
+    }
+    at += blockSize;
+  }
+  PutLe32(setup, optional + 28, newBase);
+  return true;
+}
+
+// Where the process's program was placed in its memory; 0 when unknown.
+uintptr_t ProgramBase(DWORD processId) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId);
+  if (snapshot == INVALID_HANDLE_VALUE) return 0;
+  MODULEENTRY32 module = {};
+  module.dwSize = sizeof module;
+  uintptr_t base =
+      Module32First(snapshot, &module) ? reinterpret_cast<uintptr_t>(module.modBaseAddr) : 0;
+  CloseHandle(snapshot);
+  return base;
+}
+
+// Windows may place the runtime anywhere: a setup file whose runtime was
+// moved to another base still unpacks, installs and finishes, the runtime
+// copy it starts running at that base too.
+TEST_F(FlowTest, InstallsWithTheRuntimeAtAnotherBase) {
+  const uint32_t kOtherBase = 0x10000000;
+  MadePackage package = Build("1");
+  ASSERT_TRUE(package.built) << package.output;
+  std::string setup = ReadFileBytes(package.setupPath);
+  ASSERT_TRUE(MoveImage(&setup, kOtherBase));
+  ASSERT_TRUE(WriteFileBytes(package.setupPath, setup));
+  process_ = StartInstallation(package.setupPath);
+  ASSERT_TRUE(process_) << "the runtime copy with -I did not come up";
+  EXPECT_EQ(ProgramBase(process_->Id()), kOtherBase);
+
+  HWND page = WaitForPageWithText(*process_, IDC_WELCOME_TEXT, kEnglish.welcome);
+  ASSERT_NE(page, nullptr) << DescribeWindows(process_->Id());
+  ASSERT_TRUE(ClickButton(page, IDC_NEXT));
+  page = WaitForPageWithText(*process_, IDC_INSTALLED_TO_TEXT, kEnglish.folderText);
+  ASSERT_NE(page, nullptr) << DescribeWindows(process_->Id());
+  ASSERT_TRUE(TypeText(page, IDC_FOLDER_FIELD, target_));
+  ASSERT_TRUE(ClickButton(page, IDC_INSTALL));
+  SeenBox box;
+  ASSERT_TRUE(WaitForBox(*process_, &box)) << DescribeWindows(process_->Id());
+  ASSERT_TRUE(AnswerBox(box.window, IDYES));
+  page = WaitForPageWithText(*process_, IDC_FINISH_TEXT, kEnglish.finished, 60000);
+  ASSERT_NE(page, nullptr) << DescribeWindows(process_->Id());
+  ASSERT_TRUE(ClickButton(page, IDC_OK_BUTTON));
+  DWORD exitCode = 1;
+  ASSERT_TRUE(process_->WaitForExit(&exitCode, 30000));
+  EXPECT_EQ(exitCode, 0u);
+  EXPECT_EQ(ReadFileBytes(target_ + "\\app.txt"), "the application\r\n");
+  EXPECT_EQ(ReadFileBytes(target_ + "\\docs\\설명.txt"), std::string(5000, 'x'));
 }
 
 }  // namespace

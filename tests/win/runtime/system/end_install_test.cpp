@@ -93,12 +93,23 @@ TEST_F(StepTest, OnlyARestartBringsTheRunOnceEntryAndTheBitmapCopy) {
       EXPECT_EQ("", sourceList);
       continue;
     }
-    EXPECT_EQ("\"" + std::string(Session().runtimePath) + "\" -i" + end, runOnce);
-    EXPECT_EQ(std::string(Session().files.tempFolder) + "\\_cg",
-              copy.substr(0, strlen(Session().files.tempFolder) + 4));
+    // The entry names a copy of the finished file in the after-restart
+    // folder under the Windows folder, by its hash and path.
+    const std::string command = "\"" + std::string(Session().runtimePath) + "\" -i";
+    ASSERT_EQ(command, runOnce.substr(0, command.size()));
+    const std::string argument = runOnce.substr(command.size());
+    ASSERT_GT(argument.size(), 65u);
+    const std::string endCopy = argument.substr(65);
+    EXPECT_EQ(test::AfterRestartArgument(endCopy), argument);
+    EXPECT_EQ(ReadTextFile(end), ReadTextFile(endCopy));
+    char windows[MAX_PATH] = "";
+    GetWindowsDirectoryA(windows, sizeof windows);
+    const std::string folder = std::string(windows) + "\\CGinst27\\_cg";
+    EXPECT_EQ(folder, endCopy.substr(0, folder.size())) << endCopy;
+    EXPECT_EQ(folder, copy.substr(0, folder.size())) << copy;
     EXPECT_EQ(kBitmap, ReadTextFile(copy));
     // Both are the uninstaller's to remove should the restart never come.
-    EXPECT_EQ(SourceRecord(copy) + SourceRecord(end), sourceList);
+    EXPECT_EQ(SourceRecord(copy) + SourceRecord(endCopy), sourceList);
     EXPECT_EQ("2", ProfileText(Session().record.recordPath, "SourceFile", "SourceFileCount"));
   }
 }

@@ -138,9 +138,13 @@ void StepTest::TearDown() {
   UnregisterClassA(kPageClass, GetModuleHandleA(nullptr));
   UnregisterClassA(kMainClass, GetModuleHandleA(nullptr));
   InstallSession& session = Session();
-  // A wizard bitmap copy for the restart lies in the temp folder.
+  // The copies for the restart lie in the after-restart folder.
   std::string bitmapCopy = ProfileText(session.files.endInstallInfo, "Window", "WizardBitmap");
   if (bitmapCopy != "<missing>") DeleteFileA(bitmapCopy.c_str());
+  std::string runOnce = RegistryText(HKEY_LOCAL_MACHINE, kRunOnceKey, kStepTitle);
+  size_t argument = runOnce.find(" -i");
+  if (argument != std::string::npos && runOnce.size() > argument + 3 + 65)
+    DeleteFileA(runOnce.substr(argument + 3 + 65).c_str());
   DeleteFileA(session.files.endInstallInfo);
   RemoveInstallTempFiles(&session.files);
   SHDeleteKeyA(HKEY_CURRENT_USER, kTestKey);

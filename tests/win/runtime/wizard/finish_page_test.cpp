@@ -15,6 +15,7 @@
 #include "runtime/wizard/after_restart.h"
 #include "runtime/wizard/finish_step.h"
 #include "runtime/wizard/wizard_state.h"
+#include "tests/support/win32/text_files.h"
 #include "tests/win/runtime/wizard/wizard_fixture.h"
 
 namespace cg::test {
@@ -228,8 +229,8 @@ TEST_F(FinishStepTest, AfterRestartWithoutTheFileStops) {
   DeleteFileA(endInfo_.c_str());
   ResetRunState();  // as the run after a restart starts
   BoxAnswer ok(IDOK);
-  std::string path = endInfo_;
-  int result = RunFinishAfterRestart(path.c_str());
+  std::string argument = AfterRestartArgument(endInfo_);
+  int result = RunFinishAfterRestart(argument.c_str());
   SeenBox box = ok.Wait();
   EXPECT_EQ(result, -1);
   EXPECT_EQ(box.text, "Install information file not found.\n\nAborting installation.");
@@ -247,9 +248,10 @@ TEST_F(FinishStepTest, AfterRestartTakesTitleStampAndPicture) {
   }
   SetEnd("Window", "WizardBitmap", picture.c_str());
   ResetRunState();
-  std::string path = endInfo_;
-  std::future<int> run =
-      std::async(std::launch::async, [path] { return RunFinishAfterRestart(path.c_str()); });
+  // The argument of the RunOnce entry: the file's hash and path.
+  std::string argument = AfterRestartArgument(endInfo_);
+  std::future<int> run = std::async(std::launch::async,
+                                    [argument] { return RunFinishAfterRestart(argument.c_str()); });
   PumpUntil(FinishPageUp);
   ASSERT_TRUE(FinishPageUp());
   HWND page = CurrentPage();
