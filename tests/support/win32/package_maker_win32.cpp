@@ -31,13 +31,18 @@ std::string ValueOf(const ProjectKeys& keys, const std::string& name) {
   return "";
 }
 
-// Runs commandLine with its output in a file; the exit code, or -1.
+// Runs commandLine with its output in a file; the exit code, or -1 with
+// the reason in *output. A program still running after two minutes is
+// ended, so that it holds no file of the next case.
 int RunCaptured(const std::string& commandLine, const std::string& outputPath,
                 std::string* output) {
   SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
   HANDLE out = CreateFileA(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (out == INVALID_HANDLE_VALUE) return -1;
+  if (out == INVALID_HANDLE_VALUE) {
+    *output = "cannot create " + outputPath + " (error " + std::to_string(GetLastError()) + ")";
+    return -1;
+  }
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -48,15 +53,27 @@ int RunCaptured(const std::string& commandLine, const std::string& outputPath,
   std::string line = commandLine;
   BOOL started = CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
                                 nullptr, nullptr, &startup, &process);
+  DWORD startError = GetLastError();
   CloseHandle(out);
-  if (!started) return -1;
-  WaitForSingleObject(process.hProcess, 120000);
+  if (!started) {
+    *output = "cannot start " + commandLine + " (error " + std::to_string(startError) + ")";
+    return -1;
+  }
+  bool ended = WaitForSingleObject(process.hProcess, 120000) == WAIT_OBJECT_0;
+  if (!ended) {
+    TerminateProcess(process.hProcess, 1);
+    WaitForSingleObject(process.hProcess, 10000);
+  }
   DWORD code = static_cast<DWORD>(-1);
   GetExitCodeProcess(process.hProcess, &code);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   *output = ReadFileBytes(outputPath);
   DeleteFileA(outputPath.c_str());
+  if (!ended) {
+    *output += "\n(still running after two minutes: ended)";
+    return -1;
+  }
   return static_cast<int>(code);
 }
 
@@ -84,6 +101,8 @@ MadePackage BuildPackage(const std::string& storeFolder, const ProjectKeys& keys
   int code = RunCaptured(command, storeFolder + "\\cgbuild.out", &made.output);
   made.setupPath = ValueOf(keys, "OutputFolder") + "\\" + ValueOf(keys, "OutputFilename");
   made.built = code == 0 && GetFileAttributesA(made.setupPath.c_str()) != INVALID_FILE_ATTRIBUTES;
+  // cgbuild says nothing when quiet; a failure message needs its status.
+  if (!made.built) made.output += "\n(cgbuild exit code " + std::to_string(code) + ")";
   return made;
 }
 
