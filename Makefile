@@ -7,7 +7,8 @@ WIN := $(BUILD_ROOT)/win
 NATIVE := $(BUILD_ROOT)/native
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all deps win native test test-native test-win demo bench screenshots clean
+.PHONY: all deps win native test test-native test-win demo dist install uninstall bench \
+        screenshots clean
 
 all: win native
 
@@ -45,6 +46,22 @@ demo: all
 	@$(NATIVE)/builder/cli/cgpack/cgpack list $(DEMO)/sample-app.exe
 	@echo "package: $(abspath $(DEMO))/sample-app.exe"
 	@echo "report:  $(abspath $(DEMO))/sample-app.exe.txt"
+
+# The release: $(BUILD_ROOT)/dist/CargomakerSetup.exe, built by cgbuild from
+# the Cargomaker project (dist/cargomaker.prj.in), and a tarball of what
+# make install installs; the same commit gives the same bytes.
+dist: all
+	@dist/make-dist $(WIN) $(NATIVE) $(BUILD_ROOT)/dist
+
+# The Linux tools, the builder's launcher and the manual pages under PREFIX
+# (DESTDIR in front, for packaging); make uninstall removes what the last
+# make install listed in its manifest.
+PREFIX ?= /usr/local
+install: native
+	@DESTDIR="$(DESTDIR)" cmake --install $(NATIVE) --prefix "$(PREFIX)" --strip
+
+uninstall:
+	@dist/uninstall-manifest $(NATIVE)/install_manifest.txt
 
 # cgbuild against tar | gzip -6 on the same folders; then a package installed
 # and uninstalled through the wizard under Wine against tar xzf.

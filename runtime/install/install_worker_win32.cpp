@@ -101,9 +101,16 @@ int WriteBlock(Worker* w, const char* destination) {
   CreateParentFolders(destination);
   ExtractFault fault = kExtractNoFault;
   InUseReplacement replacement;
+  replacement.temporary[0] = 0;
+  // In the run's own folder ({UserTempDir}) a file is only ever made new:
+  // what stands at its name already was put there by someone else, and is
+  // neither written through nor replaced.
   int64_t written =
-      ExtractBlockReplacingInUse(s.reader, destination, s.files.extractBuffer, kExtractBufferSize,
-                                 PieceWritten, w, &fault, &replacement);
+      IsInPrivateFolder(&s.files.folder, destination)
+          ? ExtractBlockToNewFile(s.reader, destination, s.files.extractBuffer, kExtractBufferSize,
+                                  PieceWritten, w, &fault)
+          : ExtractBlockReplacingInUse(s.reader, destination, s.files.extractBuffer,
+                                       kExtractBufferSize, PieceWritten, w, &fault, &replacement);
   if (replacement.temporary[0]) {
     AppendSourceFile(&s.record, replacement.temporary, 0);
     if (replacement.outcome == InUseOutcome::kRestartPending) s.restartNeeded = 1;

@@ -1,13 +1,16 @@
-// The temporary files of one install run, all in the temp folder under
-// "_cg" names, and their removal when the run ends.
+// The temporary files of one install run, all in the run's private folder
+// in the temp folder, and their removal when the run ends.
 #pragma once
 
 #include <stdio.h>
 #include <windows.h>
 
+#include "runtime/start/private_folder.h"
+
 namespace cg {
 
 struct InstallTempFiles {
+  PrivateFolder folder;  // holds every file and folder below
   char tempFolder[MAX_PATH];
   char installInfo[MAX_PATH];
   char uninstallRecord[MAX_PATH];
@@ -24,8 +27,9 @@ const unsigned kExtractBufferSize = 16384;
 // existing folder, without trailing backslashes. 0 or -1.
 int FindTempFolder(char* folder, unsigned size);
 
-// Names the five files, makes the working folder, opens the source file list
-// and allocates the extraction buffer. 0, or -1 with everything undone.
+// Makes the private folder with the four files and the working folder in
+// it, keeps the source file list open and allocates the extraction buffer.
+// 0, or -1 with everything undone.
 int CreateInstallTempFiles(InstallTempFiles* files);
 
 // Removes whatever CreateInstallTempFiles made; safe to call twice.

@@ -30,10 +30,6 @@ void CreateFolders(const char* path) {
   CreateDirectoryA(part, NULL);
 }
 
-int IsAbsolute(const char* path) {
-  return (path[0] && path[1] == ':' && path[2] == '\\') || (path[0] == '\\' && path[1] == '\\');
-}
-
 }  // namespace
 
 int FindTempFolder(char* folder, unsigned size) {
@@ -56,23 +52,27 @@ int FindTempFolder(char* folder, unsigned size) {
 int CreateInstallTempFiles(InstallTempFiles* files) {
   files->sourceListFile = INVALID_HANDLE_VALUE;
   files->extractBuffer = 0;
-  char* const names[] = {files->installInfo, files->uninstallRecord, files->sourceList,
-                         files->endInstallInfo, files->workFolder};
-  for (int i = 0; i < 5; ++i) names[i][0] = 0;
-  if (FindTempFolder(files->tempFolder, sizeof files->tempFolder) != 0) return -1;
-  int ok = 1;
-  for (int i = 0; i < 5 && ok; ++i)
-    ok = GetTempFileNameA(files->tempFolder, "_cg", 0, names[i]) != 0;
-  // The names stay this run's; the empty files the system made go again.
-  for (int i = 0; i < 5; ++i)
-    if (names[i][0]) DeleteFileA(names[i]);
-  if (ok) ok = CreateDirectoryA(files->workFolder, NULL) != 0;
-  if (ok) {
-    files->sourceListFile = CreateFileA(files->sourceList, GENERIC_READ | GENERIC_WRITE,
-                                        FILE_SHARE_READ, NULL,
-                                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
-    ok = files->sourceListFile != INVALID_HANDLE_VALUE;
-  }
+  files->workFolder[0] = 0;
+  PrivateFolder* folder = &files->folder;
+  folder->path[0] = 0;
+  folder->heldCount = 0;
+  if (FindTempFolder(files->tempFolder, sizeof files->tempFolder) != 0 ||
+      !CreatePrivateFolder(files->tempFolder, folder))
+    return -1;
+  const DWORD kRead = GENERIC_READ;
+  const DWORD kShared = FILE_SHARE_READ | FILE_SHARE_WRITE;
+  // The source file list is the run's own: read and written through its
+  // handle alone.
+  files->sourceListFile = CreatePrivateFile(folder, kSourceListName, GENERIC_READ | GENERIC_WRITE,
+                                            FILE_SHARE_READ, files->sourceList);
+  int ok = files->sourceListFile != INVALID_HANDLE_VALUE &&
+           CreatePrivateFile(folder, kInstallInfoName, kRead, kShared, files->installInfo) !=
+               INVALID_HANDLE_VALUE &&
+           CreatePrivateFile(folder, kUninstallRecordName, kRead, kShared,
+                             files->uninstallRecord) != INVALID_HANDLE_VALUE &&
+           CreatePrivateFile(folder, kEndInstallInfoName, kRead, kShared, files->endInstallInfo) !=
+               INVALID_HANDLE_VALUE &&
+           CreatePrivateSubfolder(folder, kWorkFolderName, files->workFolder);
   if (ok) {
     files->extractBuffer = HeapAlloc(GetProcessHeap(), 0, kExtractBufferSize);
     ok = files->extractBuffer != 0;
@@ -87,15 +87,11 @@ int CreateInstallTempFiles(InstallTempFiles* files) {
 void RemoveInstallTempFiles(InstallTempFiles* files) {
   if (files->extractBuffer) HeapFree(GetProcessHeap(), 0, files->extractBuffer);
   files->extractBuffer = 0;
-  if (files->installInfo[0]) DeleteFileA(files->installInfo);
-  if (files->uninstallRecord[0]) DeleteFileA(files->uninstallRecord);
-  if (files->sourceListFile != INVALID_HANDLE_VALUE) CloseHandle(files->sourceListFile);
+  // The source file list's handle is one of the folder's holds.
   files->sourceListFile = INVALID_HANDLE_VALUE;
-  if (files->sourceList[0]) DeleteFileA(files->sourceList);
-  if (files->workFolder[0] && IsAbsolute(files->workFolder) && IsFolder(files->workFolder))
-    FolderDeleteTree(files->workFolder);
+  RemovePrivateFolder(&files->folder);
   files->installInfo[0] = files->uninstallRecord[0] = files->sourceList[0] = 0;
-  files->workFolder[0] = 0;
+  files->endInstallInfo[0] = files->workFolder[0] = 0;
 }
 
 }  // namespace cg

@@ -10,6 +10,7 @@
 #include "platform/file_io.h"
 #include "runtime/rules/source_file_list.h"
 #include "runtime/rules/uninstall_records.h"
+#include "runtime/start/private_folder.h"
 
 namespace cg {
 
@@ -32,13 +33,16 @@ int NextSourceFile(RecordCursor* cursor, SourceFileEntry* entry);
 struct UninstallRun {
   char title[kTextSize];  // the product title of the information file
   char windowsFolder[kTextSize];
+  char tempFolder[kTextSize];
   char wininit[kTextSize];  // WININIT.INI of the Windows folder (9x family)
   char recordPath[kTextSize];
   char sourceListPath[kTextSize];
   char handledPath[kTextSize];
   char sparePath[kTextSize];  // where the information file waits meanwhile
+  PrivateFolder folder;       // holds the four files above
+  HANDLE spare;               // the hold on the information file while it waits
   RecordCursor cursor;
-  FileHandle handled;  // the handled-files list
+  FileHandle handled;  // the handled-files list, one of the folder's holds
   int uninstallType;   // 0 ask, 1 delete, 2 leave files not made here
   int ntFamily;
   volatile int aborted;

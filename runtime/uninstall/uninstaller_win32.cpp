@@ -78,15 +78,24 @@ const char* ReadBlocks(const char* path, void* buffer, uint8_t** bitmap, uint32_
 // Everything the page and the worker need: 0, or the message that ends the
 // uninstallation.
 const char* Prepare(const char* path, uint8_t** bitmap, uint32_t* bitmapSize) {
-  char temp[kTextSize];
-  if (!GetWindowsDirectoryA(run.windowsFolder, kTextSize) || FindTempFolder(temp, sizeof temp) != 0)
+  char* temp = run.tempFolder;
+  if (!GetWindowsDirectoryA(run.windowsFolder, kTextSize) || FindTempFolder(temp, kTextSize) != 0)
     return kTextCantInitializeUninstall;
   JoinPath(run.windowsFolder, "WININIT.INI", run.wininit, kTextSize);
-  char* const names[] = {run.recordPath, run.sourceListPath, run.handledPath, run.sparePath};
-  for (int i = 0; i < 4; ++i) {
-    if (!GetTempFileNameA(temp, "_cg", 0, names[i])) return kTextUninstallTruncated;
-    DeleteFileA(names[i]);
-  }
+  // The record and the list are written by name, the handled-files list
+  // through its handle alone; the information file comes later.
+  const DWORD kShared = FILE_SHARE_READ | FILE_SHARE_WRITE;
+  HANDLE handled = INVALID_HANDLE_VALUE;
+  if (!CreatePrivateFolder(temp, &run.folder) ||
+      CreatePrivateFile(&run.folder, kUninstallRecordName, GENERIC_READ, kShared, run.recordPath) ==
+          INVALID_HANDLE_VALUE ||
+      CreatePrivateFile(&run.folder, kSourceListName, GENERIC_READ, kShared, run.sourceListPath) ==
+          INVALID_HANDLE_VALUE ||
+      (handled = CreatePrivateFile(&run.folder, kHandledListName, GENERIC_READ | GENERIC_WRITE,
+                                   FILE_SHARE_READ, run.handledPath)) == INVALID_HANDLE_VALUE ||
+      !JoinPath(run.folder.path, kWaitingInfoName, run.sparePath, kTextSize))
+    return kTextCantInitializeUninstall;
+  run.handled = reinterpret_cast<FileHandle>(handled);
   void* buffer = HeapAlloc(GetProcessHeap(), 0, kExtractBufferSize);
   if (!buffer) return kTextUninstallTruncated;
   const char* refusal = ReadBlocks(path, buffer, bitmap, bitmapSize);
@@ -94,9 +103,7 @@ const char* Prepare(const char* path, uint8_t** bitmap, uint32_t* bitmapSize) {
   if (refusal) return refusal;
   run.cursor.recordPath = run.recordPath;
   run.cursor.sourceList = FileOpenRead(run.sourceListPath);
-  run.handled = FileCreate(run.handledPath);
-  if (run.cursor.sourceList == kNoFile || run.handled == kNoFile)
-    return kTextCantInitializeUninstall;
+  if (run.cursor.sourceList == kNoFile) return kTextCantInitializeUninstall;
   run.uninstallType = GetPrivateProfileIntA("General", "UninstallType", 0, run.recordPath);
   ReadRecordCounts(&run.cursor);
   return 0;
@@ -106,10 +113,9 @@ void CleanUp(uint8_t* bitmap) {
   SetWizardPicture(0, 0);
   FreeBlockMemory(bitmap);
   if (run.cursor.sourceList != kNoFile) FileClose(run.cursor.sourceList);
-  if (run.handled != kNoFile) FileClose(run.handled);
-  const char* const names[] = {run.recordPath, run.sourceListPath, run.handledPath};
-  for (int i = 0; i < 3; ++i)
-    if (names[i][0]) DeleteFileA(names[i]);
+  // The handled-files list goes with the folder's holds.
+  run.handled = kNoFile;
+  RemovePrivateFolder(&run.folder);
 }
 
 }  // namespace
@@ -117,6 +123,7 @@ void CleanUp(uint8_t* bitmap) {
 int RunUninstall(const char* uninstallInfoPath) {
   ZeroMemory(&run, sizeof run);
   run.cursor.sourceList = run.handled = kNoFile;
+  run.spare = INVALID_HANDLE_VALUE;
   run.ntFamily = IsNtFamily();
   if (!FileExists(uninstallInfoPath)) return Fail(kTextNoUninstallInfo);
   UninstallHead head;
@@ -148,6 +155,10 @@ int RunUninstall(const char* uninstallInfoPath) {
     if (!FileMove(uninstallInfoPath, run.sparePath, 0)) {
       SetFileAttributesA(uninstallInfoPath, FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
       refusal = kTextCantInitializeUninstall;
+    } else if ((run.spare = HoldPrivateFile(&run.folder, run.sparePath)) == INVALID_HANDLE_VALUE) {
+      // Held while it waits, so that what comes back is what went. What
+      // cannot be held (a link put in its place) is never moved back.
+      refusal = kTextCantInitializeUninstall;
     }
   }
   if (refusal) {
@@ -155,11 +166,17 @@ int RunUninstall(const char* uninstallInfoPath) {
     return Fail(refusal);
   }
   SetWizardPicture(bitmap, bitmapSize);
-  if (ShowUninstallPage()) {
+  int done = ShowUninstallPage();
+  ReleasePrivateFile(&run.folder, run.spare);
+  if (done) {
     DeleteFileA(run.sparePath);
   } else if (FileMove(run.sparePath, uninstallInfoPath, 0)) {
-    // Otherwise it stays under the spare name rather than being lost.
     SetFileAttributesA(uninstallInfoPath, FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
+  } else {
+    // Rather than go with the private folder it stays in the temp folder.
+    char kept[kTextSize];
+    if (GetTempFileNameA(run.tempFolder, kPrivateFolderPrefix, 0, kept))
+      FileMove(run.sparePath, kept, 1);
   }
   CleanUp(bitmap);
   if (run.rebootRequested) RestartSystem();

@@ -7,6 +7,8 @@
 namespace cg {
 namespace ui {
 
+// The verb's key, and the command under it.
+constexpr char kFolderVerbKey[] = "Folder\\shell\\설치화일 만들기";
 constexpr char kFolderCommandKey[] = "Folder\\shell\\설치화일 만들기\\command";
 
 // Sets the command to the program's path in double quotes, a blank and %1.

@@ -44,6 +44,8 @@ class Builder {
   // Starts the folder's program with arguments after its quoted path and
   // waits for the main window.
   explicit Builder(const BuilderFolder& folder, const std::string& arguments = "");
+  // The same for a CargoMkr.exe anywhere, as a shortcut to it starts it.
+  explicit Builder(const std::string& program, const std::string& arguments = "");
   ~Builder();
   bool Started() const { return window_ != nullptr; }
   HWND Window() const { return window_; }
@@ -93,9 +95,8 @@ struct BarState {
 };
 BarState ReadProgressBar(HWND progressDialog);
 
-// An existing file, not a folder. Files are read and written with
-// ReadFileBytes and WriteFileBytes of tests/support/win32/package_maker.h.
-bool FileExists(const std::string& path);
+// Files are tested, read and written with FileExists, ReadFileBytes and
+// WriteFileBytes of tests/support/win32/package_maker.h.
 
 // A store's section as its lines "key=value", in file order.
 std::vector<std::string> SectionLines(const std::string& store, const std::string& section);

@@ -85,7 +85,10 @@ BuilderFolder::BuilderFolder(const std::string& name) : path_("C:\\cg_builder\\"
 BuilderFolder::~BuilderFolder() { RemoveTree(path_); }
 
 Builder::Builder(const BuilderFolder& folder, const std::string& arguments)
-    : process_(std::make_unique<StartedProcess>("\"" + folder.Program() + "\"" +
+    : Builder(folder.Program(), arguments) {}
+
+Builder::Builder(const std::string& program, const std::string& arguments)
+    : process_(std::make_unique<StartedProcess>("\"" + program + "\"" +
                                                 (arguments.empty() ? "" : " " + arguments))) {
   if (!process_->Started()) return;
   DWORD start = GetTickCount();
@@ -259,11 +262,6 @@ BarState ReadProgressBar(HWND progressDialog) {
   state.done = uint32_t(GetWindowLongA(bar, 0));
   state.total = uint32_t(GetWindowLongA(bar, 4));
   return state;
-}
-
-bool FileExists(const std::string& path) {
-  DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::vector<std::string> SectionLines(const std::string& store, const std::string& section) {

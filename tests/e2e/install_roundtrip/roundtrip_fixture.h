@@ -64,6 +64,9 @@ class RoundtripFixture : public ::testing::Test {
   void EndsAfterOneBox(const StartedProcess& process, const std::string& text, int answer,
                        const std::string& folder, const PrefixSnapshot& before);
 
+  // What the runs left in their temp folder (the fixture's own).
+  std::vector<std::string> TempEntries() const;
+
   PrefixSnapshot Snapshot() const;
   // Differences that the installation is allowed to leave: the runtime copy
   // in the Windows folder and the shell folders the runtime creates when
@@ -85,7 +88,6 @@ bool ReadRegistryBytes(HKEY root, const std::string& subkey, const std::string& 
                        std::string* bytes);
 bool KeyExists(HKEY root, const std::string& subkey);
 void DeleteTree(HKEY root, const std::string& subkey);
-bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
 std::string ProgramFilesFolder();
 std::string ProgramsMenuFolder();

@@ -153,6 +153,8 @@ void RoundtripFixture::InstallThroughFinish(const std::string& setup, const Wiza
   DWORD exitCode = 1;
   ASSERT_TRUE(process->WaitForExit(&exitCode));
   EXPECT_EQ(exitCode, 0u);
+  // The run's private folder went with everything in it.
+  EXPECT_EQ(TempEntries(), std::vector<std::string>());
 }
 
 void RoundtripFixture::UninstallFromEntry(const std::string& title, const WizardTexts& texts) {
@@ -173,6 +175,7 @@ void RoundtripFixture::UninstallFromEntry(const std::string& title, const Wizard
   DWORD exitCode = 1;
   ASSERT_TRUE(uninstaller.WaitForExit(&exitCode));
   EXPECT_EQ(exitCode, 0u);
+  EXPECT_EQ(TempEntries(), std::vector<std::string>());
 }
 
 void RoundtripFixture::EndsAfterOneBox(const StartedProcess& process, const std::string& text,
@@ -190,6 +193,13 @@ void RoundtripFixture::EndsAfterOneBox(const StartedProcess& process, const std:
   std::string lines;
   for (const std::string& line : left) lines += line + "\n";
   EXPECT_TRUE(left.empty()) << lines;
+}
+
+std::vector<std::string> RoundtripFixture::TempEntries() const {
+  std::vector<std::string> entries;
+  for (const std::string& name : FindFiles(temp_, "*"))
+    if (name != "." && name != "..") entries.push_back(name);
+  return entries;
 }
 
 PrefixSnapshot RoundtripFixture::Snapshot() const {
@@ -259,11 +269,6 @@ void DeleteTree(HKEY root, const std::string& subkey) {
   RegCloseKey(key);
   for (const std::string& child : children) DeleteTree(root, subkey + "\\" + child);
   RegDeleteKeyA(root, subkey.c_str());
-}
-
-bool FileExists(const std::string& path) {
-  DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool FolderExists(const std::string& path) {

@@ -29,6 +29,13 @@ MadePackage BuildPackage(const std::string& storeFolder, const ProjectKeys& keys
 int VerifyWithCgpack(const std::string& path, const std::string& scratchFolder,
                      std::string* output);
 
+// Runs commandLine (the program's path first, quoted where needed) with
+// standard output and standard error in outputPath, waits up to two
+// minutes, reads the output into *output and deletes the file; the exit
+// code, or -1 when it could not start or was still running (then ended,
+// so it holds no file of the next case), with the reason in *output.
+int RunCaptured(const std::string& commandLine, const std::string& outputPath, std::string* output);
+
 // A program or file of this build tree, named by its host path, in Windows
 // form (Z: is the host's root).
 std::string HostProgram(const char* hostPath);
@@ -36,5 +43,7 @@ std::string HostProgram(const char* hostPath);
 // Writes bytes to path, replacing the file; false when it cannot.
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
 std::string ReadFileBytes(const std::string& path);
+// An existing file, not a folder.
+bool FileExists(const std::string& path);
 
 }  // namespace cg::test

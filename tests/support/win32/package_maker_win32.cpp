@@ -23,6 +23,11 @@ std::string ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
+bool FileExists(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 namespace {
 
 std::string ValueOf(const ProjectKeys& keys, const std::string& name) {
@@ -31,9 +36,10 @@ std::string ValueOf(const ProjectKeys& keys, const std::string& name) {
   return "";
 }
 
-// Runs commandLine with its output in a file; the exit code, or -1 with
-// the reason in *output. A program still running after two minutes is
-// ended, so that it holds no file of the next case.
+}  // namespace
+
+// A program still running after two minutes is ended, so that it holds no
+// file of the next case; the reason of a -1 is in *output.
 int RunCaptured(const std::string& commandLine, const std::string& outputPath,
                 std::string* output) {
   SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
@@ -76,8 +82,6 @@ int RunCaptured(const std::string& commandLine, const std::string& outputPath,
   }
   return static_cast<int>(code);
 }
-
-}  // namespace
 
 std::string HostProgram(const char* hostPath) {
   std::string path = "Z:" + std::string(hostPath);

@@ -90,9 +90,9 @@ class InstallStartTest : public ::testing::Test {
   std::string folder_, temp_, oldTemp_, runtime_, package_;
 };
 
-// While the main window is up the five names are taken: the install
-// information copy, the source file list and the working folder exist; when
-// the run ends (the welcome page cancelled) nothing of it stays.
+// While the main window is up the run's one private folder stands in the
+// temp folder with the run's files and its working folder in it; when the
+// run ends (the welcome page cancelled) nothing of it stays.
 TEST_F(InstallStartTest, TemporaryFilesLiveAsLongAsTheRun) {
   WriteSetup({{"CGII", Text(InstallInfo("Demo", true))}, {"CGWB", Text("BM")}});
   StartedProcess process(CommandLine());
@@ -102,10 +102,16 @@ TEST_F(InstallStartTest, TemporaryFilesLiveAsLongAsTheRun) {
     window = FindWindowA("CGBG", "Installation of Demo");
   ASSERT_NE(window, nullptr);
   std::vector<std::string> names = RunFiles(temp_);
-  int folders = 0;
-  for (const std::string& name : names) folders += IsFolder(temp_ + "\\" + name);
-  EXPECT_EQ(folders, 1) << "the working folder";
-  EXPECT_GE(names.size(), 3u) << "install information copy, source file list, working folder";
+  ASSERT_EQ(names.size(), 1u) << "the private folder alone";
+  std::string folder = temp_ + "\\" + names[0];
+  EXPECT_TRUE(IsFolder(folder));
+  EXPECT_TRUE(IsFolder(folder + "\\work")) << "the working folder";
+  for (const char* file : {"install.ini", "record.ini", "files.lst", "finish.ini"}) {
+    std::string path = folder + "\\" + file;
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        << file;
+  }
   // The welcome page's Cancel ends the run.
   HWND welcome = WaitForPageWithText(process, 1020, "This will install Demo on your computer.");
   ASSERT_NE(welcome, nullptr);

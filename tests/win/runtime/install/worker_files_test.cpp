@@ -270,7 +270,9 @@ TEST_F(Registrations, DoneAtOnceAndFailuresNamed) {
   EXPECT_EQ(
       (std::vector<std::string>{server + ",1,0,1,0,0", plain + ",1,0,0,0,0", types + ",1,0,0,0,0"}),
       run.Entries("MiscFile"));
-  EXPECT_FALSE(Exists(Session().files.endInstallInfo));
+  // Nothing waits for a restart: the end-install information is as the
+  // run made it, empty.
+  EXPECT_EQ("", run.EndInstallInfo());
 }
 
 }  // namespace
