@@ -36,6 +36,23 @@ std::string ValueOf(const ProjectKeys& keys, const std::string& name) {
   return "";
 }
 
+// Waits up to ten seconds until no process holds path open any longer.
+// A console program's handles live on a moment after it ends (Wine's
+// console host, started for it, inherits them): until then its output may
+// be incomplete, and the file cannot be deleted or made again.
+void WaitUntilReleased(const std::string& path) {
+  for (int attempt = 0; attempt < 500; ++attempt) {
+    HANDLE alone = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (alone != INVALID_HANDLE_VALUE) {
+      CloseHandle(alone);
+      return;
+    }
+    if (GetLastError() != ERROR_SHARING_VIOLATION) return;
+    Sleep(20);
+  }
+}
+
 }  // namespace
 
 // A program still running after two minutes is ended, so that it holds no
@@ -74,6 +91,7 @@ int RunCaptured(const std::string& commandLine, const std::string& outputPath,
   GetExitCodeProcess(process.hProcess, &code);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
+  WaitUntilReleased(outputPath);
   *output = ReadFileBytes(outputPath);
   DeleteFileA(outputPath.c_str());
   if (!ended) {
