@@ -2,33 +2,11 @@
 
 #include <tlhelp32.h>
 
+#include "tests/support/win32/dialog_search.h"
+
 namespace cg::test {
 
 namespace {
-
-struct BoxSearch {
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK FindBoxOfProcess(HWND window, LPARAM param) {
-  BoxSearch* search = reinterpret_cast<BoxSearch*>(param);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char className[64] = "";
-  GetClassNameA(window, className, sizeof className);
-  if (owner == search->processId && IsWindowVisible(window) && lstrcmpA(className, "#32770") == 0) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-std::string WindowText(HWND window) {
-  char text[1024] = "";
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
 
 // Layout of the process parameters that hold the command line (32-bit).
 const SIZE_T kPebProcessParameters = 0x10;
@@ -84,13 +62,8 @@ StartedProcess::~StartedProcess() {
 bool StartedProcess::WaitForMessageBox(SeenBox* seen, DWORD timeoutMs) const {
   DWORD start = GetTickCount();
   for (;;) {
-    BoxSearch search = {id_, nullptr};
-    EnumWindows(FindBoxOfProcess, reinterpret_cast<LPARAM>(&search));
-    if (search.found != nullptr) {
-      seen->window = search.found;
-      seen->caption = WindowText(search.found);
-      HWND text = GetDlgItem(search.found, 0xFFFF);
-      seen->text = text != nullptr ? WindowText(text) : std::string();
+    if (HWND box = FirstDialogOf(id_)) {
+      ReadBox(box, seen);
       return true;
     }
     if (GetTickCount() - start > timeoutMs) return false;
