@@ -76,6 +76,7 @@ void IniItemDialog::AfterListChoice(int list) {
 
 bool IniItemDialog::Accept() {
   std::string file = TrimBlanks(FieldText(IDC_INI_ITEM_FILE));
+  if (CommaSaid(file)) return Refuse(IDC_INI_ITEM_FILE);
   switch (IniFileKind(file)) {
     case PlaceKind::kEmpty:
       return Refuse(IDC_INI_ITEM_FILE);
@@ -97,8 +98,10 @@ bool IniItemDialog::Accept() {
   record.iniFile = file;
   record.section = TrimBlanks(FieldText(IDC_INI_ITEM_SECTION));
   if (record.section.empty()) return Refuse(IDC_INI_ITEM_SECTION);
+  if (CommaSaid(record.section)) return Refuse(IDC_INI_ITEM_SECTION);
   record.key = TrimBlanks(FieldText(IDC_INI_ITEM_KEY));
   if (record.key.empty()) return Refuse(IDC_INI_ITEM_KEY);
+  if (CommaSaid(record.key)) return Refuse(IDC_INI_ITEM_KEY);
   record.value = FieldText(IDC_INI_ITEM_VALUE);
   record.keepExisting = IsDlgButtonChecked(Handle(), IDC_ITEM_KEEP_EXISTING) == BST_CHECKED;
   record.keepAtUninstall = IsDlgButtonChecked(Handle(), IDC_ITEM_KEEP_AT_UNINSTALL) == BST_CHECKED;

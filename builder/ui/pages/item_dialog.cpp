@@ -4,6 +4,7 @@
 
 #include "builder/ui/frame/word_lists.h"
 #include "builder/ui/resource_ids.h"
+#include "builder/ui/rules/item_rules.h"
 #include "builder/ui/window_messages.h"
 #include "platform/path_rules_std.h"
 #include "settings/schema.h"
@@ -14,6 +15,8 @@ namespace cg {
 namespace ui {
 
 namespace {
+
+constexpr char kTextNoComma[] = "이 칸에는 쉼표(,)를 쓸 수 없습니다.";
 
 // The item dialog now open: only one can be, since each is modal.
 ItemDialog* gOpenDialog = nullptr;
@@ -162,6 +165,12 @@ int ItemDialog::Say(const std::string& text, UINT type) const {
 bool ItemDialog::Refuse(int field) {
   SendMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(field)), TRUE);
   return false;
+}
+
+bool ItemDialog::CommaSaid(const std::string& text) const {
+  if (!HoldsComma(text)) return false;
+  Say(kTextNoComma);
+  return true;
 }
 
 std::string ItemDialog::FieldText(int id) const { return wingui::WindowText(Item(id)); }

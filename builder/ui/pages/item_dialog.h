@@ -69,6 +69,10 @@ class ItemDialog : public wingui::Dialog {
   int Say(const std::string& text, UINT type = MB_OK | MB_ICONWARNING) const;
   // Focuses a field (its text selected) and keeps the dialog open.
   bool Refuse(int field);
+  // A record's fields are cut at commas when it is read back, so a field
+  // other than its last cannot hold one: when text does, says so; true then,
+  // and the caller refuses the field.
+  bool CommaSaid(const std::string& text) const;
   std::string FieldText(int id) const;
   // The General page's source folder as it stands (rule N).
   std::string SourceFolder() const;

@@ -14,6 +14,16 @@ constexpr char kAddEntry[] = "추가";
 constexpr char kEditEntry[] = "수정";
 constexpr char kDeleteEntry[] = "삭제";
 
+// Runs open (a dialog, a question, a menu) with the page marked busy; what
+// it returns.
+template <typename Open>
+int WhileBusy(bool* busy, Open open) {
+  *busy = true;
+  int result = open();
+  *busy = false;
+  return result;
+}
+
 // The list wants Enter for itself: in a dialog the key would go to the
 // default button, and on a page Enter opens the selected items instead.
 LRESULT CALLBACK ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -143,8 +153,8 @@ bool ItemListPage::OnCommand(int id, int code, HWND control) {
   } else if (id != IDM_ITEM_ADD && id != IDM_ITEM_EDIT && id != IDM_ITEM_DELETE) {
     return SettingsPage::OnCommand(id, code, control);
   }
-  // The commands act only while the list is switched on.
-  if (!SwitchOn()) return true;
+  // The commands act only while the list is switched on, one at a time.
+  if (!SwitchOn() || busy_) return true;
   if (id == controls_.add || id == IDM_ITEM_ADD)
     AddItems();
   else if (id == controls_.edit || id == IDM_ITEM_EDIT)
@@ -156,6 +166,7 @@ bool ItemListPage::OnCommand(int id, int code, HWND control) {
 
 bool ItemListPage::OnNotify(int id, NMHDR* header, LRESULT* result) {
   if (id != controls_.list) return SettingsPage::OnNotify(id, header, result);
+  if (busy_) return false;
   switch (header->code) {
     case NM_CLICK:
       FocusList();
@@ -181,7 +192,7 @@ bool ItemListPage::OnNotify(int id, NMHDR* header, LRESULT* result) {
 void ItemListPage::AddItems() {
   wingui::ListView view;
   view.Attach(List());
-  int added = RunItemDialog(true);
+  int added = WhileBusy(&busy_, [this] { return RunItemDialog(true); });
   if (added <= 0) return;
   int count = view.GetItemCount();
   for (int item = 0; item < count; ++item) {
@@ -198,7 +209,8 @@ void ItemListPage::ModifyItems() {
   view.Attach(List());
   std::vector<int> selected = view.SelectedItems();
   if (selected.empty()) return;
-  if (RunItemDialog(false) > 0) view.EnsureVisible(selected.back());
+  if (WhileBusy(&busy_, [this] { return RunItemDialog(false); }) > 0)
+    view.EnsureVisible(selected.back());
   FocusList();
 }
 
@@ -207,8 +219,11 @@ void ItemListPage::DeleteItems() {
   view.Attach(List());
   std::vector<int> selected = view.SelectedItems();
   if (selected.empty()) return;
-  if (wingui::MessageBoxText(Host().OwnerWindow(), texts_.deleteQuestion, texts_.deleteCaption,
-                             MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
+  int answer = WhileBusy(&busy_, [this] {
+    return wingui::MessageBoxText(Host().OwnerWindow(), texts_.deleteQuestion, texts_.deleteCaption,
+                                  MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+  });
+  if (answer == IDYES) {
     for (auto item = selected.rbegin(); item != selected.rend(); ++item) view.DeleteItem(*item);
   }
   FocusList();
@@ -236,7 +251,7 @@ void ItemListPage::OpenContextMenu() {
     entries = {kAddEntry};
     commands = {IDM_ITEM_ADD};
   }
-  int chosen = wingui::TrackMenu(Handle(), entries, at);
+  int chosen = WhileBusy(&busy_, [&] { return wingui::TrackMenu(Handle(), entries, at); });
   if (chosen >= 0) SendMessageA(Handle(), WM_COMMAND, MAKEWPARAM(commands[size_t(chosen)], 0), 0);
 }
 

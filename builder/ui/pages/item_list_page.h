@@ -83,6 +83,11 @@ class ItemListPage : public SettingsPage {
   ItemListTexts texts_;
   const ListColumn* columns_;
   int columnCount_;
+  // Set while an item dialog, the delete question or the context menu is
+  // open. The list still takes keys and clicks posted to it then (it is a
+  // child of the disabled main window, not disabled itself), and a command
+  // acted on inside the open dialog's loop would open a second one behind it.
+  bool busy_ = false;
 };
 
 }  // namespace ui

@@ -1,7 +1,6 @@
 #include "builder/ui/pages/other_file_dialog.h"
 
 #include <commdlg.h>
-#include <stdio.h>
 
 #include "builder/ui/frame/choose_file.h"
 #include "builder/ui/frame/word_lists.h"
@@ -29,6 +28,8 @@ const int kFlagBoxes[] = {IDC_OTHER_FILE_SHARED, IDC_OTHER_FILE_SERVER,
 
 constexpr char kTextNotAbsolute[] = "설치할 기타 화일은 절대경로로 지정하셔야 합니다.";
 constexpr char kTextNotFoundFormat[] = "'%s' 화일을 찾을 수 없습니다.";
+constexpr char kTextCommaInNameFormat[] =
+    "'%s' 화일은 이름에 쉼표(,)가 있어 기타 화일로 지정할 수 없습니다.";
 constexpr char kTextRelativeFolder[] =
     "기타 화일의 설치 폴더를 상대경로로 지정하셨습니다. 이 경우, 설치시 어플리케이션이나 "
     "프로그램의 설치 폴더가 지정하신 상대폴더의 기준폴더로 사용됩니다.";
@@ -52,6 +53,14 @@ std::vector<std::string> MatchingFiles(const std::string& entry) {
 }
 
 void SelectCode(HWND list, int code) { SendMessageA(list, CB_SETCURSEL, code, 0); }
+
+// A message of one of the formats above; the name is put in whole, since an
+// entry may be longer than a path.
+std::string Named(const char* format, const std::string& name) {
+  std::string text = format;
+  text.replace(text.find("%s"), 2, name);
+  return text;
+}
 
 }  // namespace
 
@@ -103,15 +112,20 @@ bool OtherFileDialog::OnCommand(int id, int code, HWND control) {
   }
 }
 
-bool OtherFileDialog::RefuseEntry(size_t start, size_t length) {
+bool OtherFileDialog::RefuseEntry(const std::string& text, size_t start, size_t length) {
   HWND field = Item(IDC_OTHER_FILE_FILES);
   SendMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
-  SendMessageA(field, EM_SETSEL, start, start + length);
+  // The entries are cut from the code page's bytes; the field counts its
+  // characters, of which a Korean one is two bytes.
+  int first = MultiByteToWideChar(CP_ACP, 0, text.data(), int(start), nullptr, 0);
+  int last = first + MultiByteToWideChar(CP_ACP, 0, text.data() + start, int(length), nullptr, 0);
+  SendMessageA(field, EM_SETSEL, WPARAM(first), LPARAM(last));
   return false;
 }
 
 bool OtherFileDialog::CheckFolder(std::string* folder) {
   *folder = TrimFolderField(FieldText(IDC_OTHER_FILE_FOLDER));
+  if (CommaSaid(*folder)) return Refuse(IDC_OTHER_FILE_FOLDER);
   switch (OtherFileFolderKind(*folder)) {
     case PlaceKind::kEmpty:
       return Refuse(IDC_OTHER_FILE_FOLDER);
@@ -148,7 +162,7 @@ ItemRow OtherFileDialog::RowFor(const std::string& file, const std::string& fold
 bool OtherFileDialog::Accept() {
   std::string field = FieldText(IDC_OTHER_FILE_FILES);
   std::vector<FileEntry> entries = SplitFileEntries(field);
-  if (entries.empty()) return RefuseEntry(0, field.size());
+  if (entries.empty()) return RefuseEntry(field, 0, field.size());
   if (!Adding()) entries.resize(1);
   // First every entry is checked, so that a fault shows before any item is
   // made.
@@ -156,14 +170,22 @@ bool OtherFileDialog::Accept() {
   for (const FileEntry& entry : entries) {
     if (!IsAbsolutePath(entry.text.c_str())) {
       Say(kTextNotAbsolute);
-      return RefuseEntry(entry.start, entry.length);
+      return RefuseEntry(field, entry.start, entry.length);
     }
+    if (CommaSaid(entry.text)) return RefuseEntry(field, entry.start, entry.length);
     matches.push_back(MatchingFiles(entry.text));
-    if (matches.back().empty()) {
-      char text[kTextSize + 64];
-      snprintf(text, sizeof text, kTextNotFoundFormat, entry.text.c_str());
-      Say(text);
-      return RefuseEntry(entry.start, entry.length);
+    const std::vector<std::string>& found = matches.back();
+    if (found.empty()) {
+      Say(Named(kTextNotFoundFormat, entry.text));
+      return RefuseEntry(field, entry.start, entry.length);
+    }
+    // A wildcard may match a name with a comma, which would cut the record
+    // where it is stored; the modify form takes the first match only.
+    for (size_t i = 0; i < (Adding() ? found.size() : 1); ++i) {
+      if (HoldsComma(found[i])) {
+        Say(Named(kTextCommaInNameFormat, JoinPath(FolderPart(entry.text), found[i])));
+        return RefuseEntry(field, entry.start, entry.length);
+      }
     }
   }
   std::string folder;

@@ -25,8 +25,9 @@ class OtherFileDialog : public ItemDialog {
   // The install folder after its checks and questions; false when the
   // author is to change it.
   bool CheckFolder(std::string* folder);
-  // Selects part of the file field and keeps the dialog open.
-  bool RefuseEntry(size_t start, size_t length);
+  // Selects the bytes start to start + length of text, the file field's
+  // text, in the field and keeps the dialog open.
+  bool RefuseEntry(const std::string& text, size_t start, size_t length);
   ItemRow RowFor(const std::string& file, const std::string& folder);
   void ChooseFiles();
 };

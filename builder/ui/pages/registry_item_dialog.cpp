@@ -98,6 +98,8 @@ bool RegistryItemDialog::Accept() {
     case RegistryFault::kNone:
       break;
   }
+  if (CommaSaid(fields.subkey)) return Refuse(IDC_REGISTRY_ITEM_SUBKEY);
+  if (CommaSaid(fields.valueName)) return Refuse(IDC_REGISTRY_ITEM_VALUE_NAME);
   RegistryRecord record;
   int root = int(SendDlgItemMessageA(Handle(), IDC_REGISTRY_ITEM_ROOT, CB_GETCURSEL, 0, 0));
   record.rootCode = root >= 0 ? root : kRootClasses;

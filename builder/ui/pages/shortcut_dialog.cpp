@@ -80,20 +80,26 @@ bool ShortcutDialog::Accept() {
     Say("대상 화일을 찾을 수 없습니다.");
     return Refuse(IDC_SHORTCUT_TARGET);
   }
+  if (CommaSaid(target)) return Refuse(IDC_SHORTCUT_TARGET);
   std::string name = ShortcutName(FieldText(IDC_SHORTCUT_NAME), target);
+  if (CommaSaid(name)) return Refuse(IDC_SHORTCUT_NAME);
   std::string location;
   if (!ShortcutLocation(FieldText(IDC_SHORTCUT_LOCATION), &location)) {
     Say("단축 아이콘의 설치 위치는 반드시 폴더 예약어로 시작되어야 합니다.");
     return Refuse(IDC_SHORTCUT_LOCATION);
   }
+  if (CommaSaid(location)) return Refuse(IDC_SHORTCUT_LOCATION);
   std::string icon = Resolved(IDC_SHORTCUT_ICON);
   if (!icon.empty() && !build::FileExists(icon)) {
     Say("아이콘 화일을 찾을 수 없습니다.");
     return Refuse(IDC_SHORTCUT_ICON);
   }
-  ItemRow row{{name, location, target, TrimBlanks(FieldText(IDC_SHORTCUT_ARGUMENTS)),
-               TrimFolderField(FieldText(IDC_SHORTCUT_WORKING_FOLDER)), icon},
-              ShortcutImage(target, icon)};
+  if (CommaSaid(icon)) return Refuse(IDC_SHORTCUT_ICON);
+  std::string workingFolder = TrimFolderField(FieldText(IDC_SHORTCUT_WORKING_FOLDER));
+  if (CommaSaid(workingFolder)) return Refuse(IDC_SHORTCUT_WORKING_FOLDER);
+  ItemRow row{
+      {name, location, target, TrimBlanks(FieldText(IDC_SHORTCUT_ARGUMENTS)), workingFolder, icon},
+      ShortcutImage(target, icon)};
   if (Adding())
     AddRow(row);
   else

@@ -57,8 +57,7 @@ void ShortcutsPage::Load(const ProjectSection& section) {
                  settings.Number(kKeyOpenProgramGroupFolder) ? BST_CHECKED : BST_UNCHECKED);
   // Targets and icons typed relative to the source folder show as the files
   // they name there.
-  std::string source =
-      NormaliseFolder(Host().ReadPageField(kGeneralPage, IDC_SOURCE_FOLDER));
+  std::string source = NormaliseFolder(Host().ReadPageField(kGeneralPage, IDC_SOURCE_FOLDER));
   for (const std::string& text : settings.Records(ValueKind::kShortcutList)) {
     ShortcutRecord record = ParseShortcutRecord(text);
     record.target = build::ResolveInSourceFolder(record.target, source);

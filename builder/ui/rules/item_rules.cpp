@@ -34,6 +34,8 @@ int CodeOfText(const char* const (&texts)[N], const std::string& text) {
 
 }  // namespace
 
+bool HoldsComma(const std::string& field) { return field.find(',') != std::string::npos; }
+
 std::string TrimFolderField(const std::string& text) {
   std::string folder = TrimBlanks(text);
   if (!folder.empty() && folder.back() == '\\' && !IsDriveRoot(folder.c_str())) folder.pop_back();

@@ -14,6 +14,11 @@ namespace ui {
 // text is a drive root ("C:\" stays).
 std::string TrimFolderField(const std::string& text);
 
+// Whether a field would cut its record: only a record's last field (the
+// arguments, the value) may hold commas, the others are cut at them when
+// the record is read back.
+bool HoldsComma(const std::string& field);
+
 // The shortcut's name: trimmed of blanks and backslashes; an empty one
 // becomes the target's file name without its extension, or "noname" when
 // that is empty too (a target named ".profile").

@@ -54,10 +54,16 @@ class Builder {
   // The page dialogs in tab order, and the one now shown.
   HWND Page(int index) const;
   int ShownPage() const;
+  // Moves the tabs' focus to page index, as the arrow keys do, and waits
+  // until the page shows; false when it does not come.
+  bool ShowPage(int index) const;
   std::vector<std::string> Projects() const;
   std::string SelectedProject() const;
   // Chooses an entry of the project list as a user confirms it.
   bool ChooseProject(const std::string& name) const;
+  // Makes exactly these rows of one of the builder's list views selected,
+  // the first of them focused, as clicks with Ctrl held would.
+  bool SelectListRows(HWND list, const std::vector<int>& rows) const;
   // The number of the control that has the keyboard focus (an editable
   // list's own number when its field has it), 0 when none.
   int FocusedControl() const;

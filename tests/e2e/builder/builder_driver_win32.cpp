@@ -1,7 +1,10 @@
 #include "tests/e2e/builder/builder_driver.h"
 
+#include <commctrl.h>
+
 #include "tests/support/win32/package_maker.h"
 #include "tests/support/win32/remove_tree.h"
+#include "tests/support/win32/unmanaged_windows.h"
 
 namespace cg::test {
 
@@ -60,18 +63,6 @@ std::string BuiltProgram() { return HostProgram(CG_CARGOMKR_EXE); }
 
 namespace {
 
-// Under Xvfb no window manager answers Wine's map and unmap requests; a
-// window Wine leaves unmanaged is shown and hidden at once instead of after
-// Wine's wait for the manager (two seconds each time a dialog closes).
-void LeaveBuilderWindowsUnmanaged() {
-  HKEY key = nullptr;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\CargoMkr.exe\\X11 Driver", 0,
-                      nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
-    return;
-  RegSetValueExA(key, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>("N"), 2);
-  RegCloseKey(key);
-}
-
 // Only one builder runs at a time: one that an earlier case left running
 // (ended by its timeout before it could close it) would take this case's
 // start as a second one and hold files of its folder.
@@ -89,7 +80,7 @@ void EndLeftoverBuilders() {
 
 BuilderFolder::BuilderFolder(const std::string& name) : path_("C:\\cg_builder\\" + name) {
   EndLeftoverBuilders();
-  LeaveBuilderWindowsUnmanaged();
+  LeaveWindowsUnmanaged("CargoMkr.exe");
   CreateDirectoryA("C:\\cg_builder", nullptr);
   RemoveTree(path_);
   ready_ = CreateDirectoryA(path_.c_str(), nullptr) &&
@@ -133,6 +124,17 @@ int Builder::ShownPage() const {
   return -1;
 }
 
+bool Builder::ShowPage(int index) const {
+  // The tab that takes the focus is the one chosen, as with the arrow keys.
+  SendDlgItemMessageA(window_, kPageTabs, TCM_SETCURFOCUS, WPARAM(index), 0);
+  DWORD start = GetTickCount();
+  while (ShownPage() != index) {
+    if (GetTickCount() - start > kPageWaitMs) return false;
+    Sleep(kPollMs);
+  }
+  return true;
+}
+
 std::vector<std::string> Builder::Projects() const {
   // Texts of another process's list come across whole in UTF-16.
   std::vector<std::string> names;
@@ -166,6 +168,27 @@ bool Builder::ChooseProject(const std::string& name) const {
     return true;
   }
   return false;
+}
+
+bool Builder::SelectListRows(HWND list, const std::vector<int>& rows) const {
+  // The list reads its item from the builder's own memory.
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, process_->Id());
+  if (!process) return false;
+  void* remote = VirtualAllocEx(process, nullptr, sizeof(LVITEMA), MEM_COMMIT, PAGE_READWRITE);
+  bool done = remote != nullptr;
+  auto setState = [&](int row, UINT state) {
+    LVITEMA item = {};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = state;
+    done = done && WriteProcessMemory(process, remote, &item, sizeof item, nullptr) &&
+           SendMessageA(list, LVM_SETITEMSTATE, WPARAM(row), reinterpret_cast<LPARAM>(remote));
+  };
+  setState(-1, 0);
+  for (size_t i = 0; i < rows.size(); ++i)
+    setState(rows[i], LVIS_SELECTED | (i == 0 ? LVIS_FOCUSED : 0));
+  if (remote) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  CloseHandle(process);
+  return done;
 }
 
 int Builder::FocusedControl() const {

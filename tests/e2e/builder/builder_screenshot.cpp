@@ -2,9 +2,11 @@
 // take_screenshots.sh takes their pictures: the main window on the General
 // page, the new-project dialog, the about box, the registry folder editor,
 // the progress dialog and the completion dialog, then the Window page, its
-// picture chooser and background preview, the Info page and its editor. For each picture it writes
-// the window's screen rectangle to C:\cg_shot_ready<N> and waits for
-// C:\cg_shot_done<N>. Not a test.
+// picture chooser and background preview, the Info page and its editor,
+// and, for a project whose lists are full, the item pages with their add
+// and modify dialogs and the Run and Uninstall pages. For each picture it
+// writes the window's screen rectangle to C:\cg_shot_ready<N> and waits
+// for C:\cg_shot_done<N>. Not a test.
 #include <stdio.h>
 #include <windows.h>
 #include <commctrl.h>
@@ -14,6 +16,7 @@
 
 #include "builder/ui/resource_ids.h"
 #include "tests/e2e/builder/build_fixture.h"
+#include "tests/e2e/builder/item_pages_screenshots.h"
 #include "tests/support/win32/screenshot_hold.h"
 #include "tests/support/win32/test_bitmap.h"
 
@@ -46,12 +49,6 @@ bool WriteLargeFile(const std::string& path) {
   return fclose(file) == 0;
 }
 
-bool ShowTab(const Builder& builder, int page) {
-  SendDlgItemMessageA(builder.Window(), IDC_PAGE_TABS, TCM_SETCURFOCUS, page, 0);
-  for (int i = 0; i < 100 && builder.ShownPage() != page; ++i) Sleep(50);
-  return builder.ShownPage() == page;
-}
-
 // The Window page with the look of the setup's own screenshots (title 견본,
 // header 견본, footer Cargomaker, the default fonts and colours), so the
 // preview's picture can be laid over runtime_background_ko.png; the picture
@@ -65,7 +62,7 @@ int ShowWindowAndInfoPages(const Builder& builder, const std::string& folder, in
   WriteFileBytes(pictures + "\\작은 그림.bmp", MakeTestBitmap(16, 16));
 
   TypeText(builder.Page(0), IDC_TITLE, "견본");
-  if (!ShowTab(builder, 1)) return 2;
+  if (!builder.ShowPage(1)) return 2;
   HWND page = builder.Page(1);
   TypeText(page, IDC_WINDOW_BITMAP, picture);
   TypeText(page, IDC_WINDOW_STAMP, "(주)카고메이커");
@@ -93,7 +90,7 @@ int ShowWindowAndInfoPages(const Builder& builder, const std::string& folder, in
   WriteFileBytes(license,
                  "오피스 도구 2.1 사용 허가 조건\r\n\r\n1. 이 프로그램은 한 대의 컴퓨터에 "
                  "설치하여 쓸 수 있습니다.\r\n2. 프로그램을 고치거나 나누어 팔 수 없습니다.\r\n");
-  if (!ShowTab(builder, 2)) return 6;
+  if (!builder.ShowPage(2)) return 6;
   page = builder.Page(2);
   SetChecked(page, IDC_INFO_LICENSE, true);
   TypeText(page, IDC_INFO_LICENSE_FILE, license);
@@ -117,9 +114,12 @@ int Run() {
   if (!folder.Ready()) return 1;
   WriteFileBytes(
       folder.Store(),
-      "[WindowPos]\r\nXPos=\r\nYPos=\r\n[Project]\r\nActiveProject=Project3\r\n"
-      "Project1=사진 관리자 2.0\r\nProject2=네트워크 드라이버\r\nProject3=오피스 도구\r\n"
-      "[Project3]\r\nVolumeSize=1.44M\r\n");
+      std::string("[WindowPos]\r\nXPos=\r\nYPos=\r\n[Project]\r\nActiveProject=Project3\r\n"
+                  "Project1=") +
+          kItemPagesProjectName +
+          "\r\nProject2=네트워크 드라이버\r\nProject3=오피스 도구\r\n"
+          "[Project3]\r\nVolumeSize=1.44M\r\n" +
+          ItemPagesProjectSection(folder.Path(), "Project1"));
   GeneralFields fields = BuildableFields(folder.Path());
   fields.title = "오피스 도구 2.1";
   fields.installFolder = "{ProgramFiles}\\오피스 도구";
@@ -187,6 +187,7 @@ int Run() {
   WaitForBoxClosed(completion);
   int shown = ShowWindowAndInfoPages(builder, folder.Path(), 7);
   if (shown) return 20 + shown;
+  if (!ShowItemPages(builder, 12)) return 14;
   return builder.Close() == 0 ? 0 : 13;
 }
 

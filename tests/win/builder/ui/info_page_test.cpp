@@ -214,8 +214,9 @@ TEST_F(InfoPageTest, UnnamedTextIsProposedAsUnnamedAndStoredWithTxt) {
   ASSERT_TRUE(rig_->WaitForClosed(save));
 
   std::string stored = folder_.Child("이름 없음.txt");
-  ASSERT_TRUE(WaitFor([&] { return FileThere(stored); }));
-  EXPECT_EQ(ReadTextFile(stored), "사용 허가 조건");
+  // The file is there before its text is: wait for the text.
+  EXPECT_TRUE(WaitFor([&] { return ReadTextFile(stored) == "사용 허가 조건"; }))
+      << ReadTextFile(stored);
   ASSERT_TRUE(WaitFor([&] { return ControlText(page_, IDC_INFO_LICENSE_FILE) == stored; }));
   EXPECT_EQ(WindowCaption(editor), "라이센스 정보화일 편집 - " + stored);
 }

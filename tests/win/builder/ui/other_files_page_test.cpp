@@ -10,6 +10,11 @@ namespace {
 
 constexpr char kAddCaption[] = "기타 화일 추가";
 
+// The characters of a code page text, as an edit field counts them.
+int Characters(const std::string& text) {
+  return MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0);
+}
+
 class OtherFilesPageTest : public ItemPagesTest {
  protected:
   void StartOtherFiles() {
@@ -59,6 +64,10 @@ TEST_F(OtherFilesPageTest, RefusedEntriesAreSelectedInTheField) {
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(TypeInto(dialog, IDC_OTHER_FILE_FOLDER, "{InstallDir}"));
   std::string missing = dist_ + "\\none.*";
+  // Texts before the entry that are not single bytes: the field counts
+  // characters.
+  std::string korean = dist_ + "\\자료.dll";
+  CloseHandle(CreateFileA(korean.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
   struct Case {
     std::string field;
     std::string entry;
@@ -69,6 +78,7 @@ TEST_F(OtherFilesPageTest, RefusedEntriesAreSelectedInTheField) {
       {dist_ + "\\a.dll;" + missing, missing, "'" + missing + "' 화일을 찾을 수 없습니다."},
       {dist_ + "\\sub.dll", dist_ + "\\sub.dll",
        "'" + dist_ + "\\sub.dll' 화일을 찾을 수 없습니다."},
+      {korean + "; 자료\\b.dll", "자료\\b.dll", "설치할 기타 화일은 절대경로로 지정하셔야 합니다."},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(TypeInto(dialog, IDC_OTHER_FILE_FILES, c.field));
@@ -80,9 +90,9 @@ TEST_F(OtherFilesPageTest, RefusedEntriesAreSelectedInTheField) {
     AnswerBox(box.window, IDOK);
     EXPECT_TRUE(rig_->WaitForFocus(IDC_OTHER_FILE_FILES));
     rig_->Settle();
-    size_t start = c.field.rfind(c.entry);
+    int start = Characters(c.field.substr(0, c.field.rfind(c.entry)));
     EXPECT_EQ(rig_->Selection(dialog, IDC_OTHER_FILE_FILES),
-              std::make_pair(int(start), int(start + c.entry.size())))
+              std::make_pair(start, start + Characters(c.entry)))
         << c.entry;
   }
   EXPECT_EQ(RowCount(List()), 0);

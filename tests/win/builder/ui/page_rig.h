@@ -41,6 +41,8 @@ class PageRig : public ui::PageHost {
   HWND WaitForDialog(const std::string& caption, DWORD timeoutMs = kPageWaitMs) const;
   // A message box of this process.
   bool WaitForBox(SeenBox* seen, DWORD timeoutMs = kPageWaitMs) const;
+  // The pop-up menu this process shows, or null.
+  HWND WaitForMenu(DWORD timeoutMs = kPageWaitMs) const;
   bool NoBoxWithin(DWORD timeoutMs) const;
   // Waits until the dialog has ended (it is gone from the screen).
   bool WaitForClosed(HWND dialog, DWORD timeoutMs = kPageWaitMs) const;
@@ -100,5 +102,12 @@ bool TypeInto(HWND dialog, int id, const std::string& text);
 bool ChooseEntry(HWND dialog, int id, int index);
 // Ctrl+Enter typed on the keyboard while the dialog is in front.
 void PressCtrlEnter(HWND dialog);
+
+// The entries of an open pop-up menu in their order, an empty text for a
+// separator.
+std::vector<std::string> MenuEntries(HWND menu);
+// Chooses entry index (counting separators) of an open pop-up menu with the
+// arrow keys and Enter.
+void ChooseMenuEntry(HWND menu, int index);
 
 }  // namespace cg::test

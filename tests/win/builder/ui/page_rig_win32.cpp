@@ -6,6 +6,7 @@
 #include "builder/ui/resource_ids.h"
 #include "builder/ui/window_messages.h"
 #include "settings/schema.h"
+#include "tests/support/win32/unmanaged_windows.h"
 
 namespace cg::test {
 
@@ -25,54 +26,45 @@ LRESULT CALLBACK RigProcedure(HWND window, UINT message, WPARAM wParam, LPARAM l
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
+enum class Wanted { kDialog, kBox, kMenu };
+
 struct Search {
   std::string caption;
-  bool wantBox;
+  Wanted wanted;
   HWND found;
 };
 
-// A visible dialog of this process: a message box, or the dialog with the
-// caption.
-BOOL CALLBACK FindOwnDialog(HWND window, LPARAM data) {
+// A visible window of this process: a message box, a pop-up menu or the
+// dialog with the caption.
+BOOL CALLBACK FindOwnWindow(HWND window, LPARAM data) {
   Search* search = reinterpret_cast<Search*>(data);
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
+  if (process != GetCurrentProcessId() || !IsWindowVisible(window)) return TRUE;
   char name[16] = "";
   GetClassNameA(window, name, sizeof name);
-  if (process != GetCurrentProcessId() || !IsWindowVisible(window) ||
-      lstrcmpA(name, "#32770") != 0 || IsMessageBox(window) != search->wantBox)
-    return TRUE;
-  if (!search->wantBox && WindowCaption(window) != search->caption) return TRUE;
+  bool matches = false;
+  if (search->wanted == Wanted::kMenu)
+    matches = lstrcmpA(name, "#32768") == 0;
+  else if (lstrcmpA(name, "#32770") == 0)
+    matches = search->wanted == Wanted::kBox
+                  ? IsMessageBox(window)
+                  : !IsMessageBox(window) && WindowCaption(window) == search->caption;
+  if (!matches) return TRUE;
   search->found = window;
   return FALSE;
 }
 
-HWND FindOwn(bool wantBox, const std::string& caption = "") {
-  Search search = {caption, wantBox, nullptr};
-  EnumWindows(FindOwnDialog, reinterpret_cast<LPARAM>(&search));
+HWND FindOwn(Wanted wanted, const std::string& caption = "") {
+  Search search = {caption, wanted, nullptr};
+  EnumWindows(FindOwnWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
-}
-
-// Under Xvfb no window manager answers Wine's map and unmap requests; the
-// test program's windows left unmanaged by Wine are shown and hidden at
-// once instead of after Wine's wait for the manager (each closed dialog).
-void LeaveWindowsUnmanaged() {
-  char program[MAX_PATH] = "";
-  GetModuleFileNameA(nullptr, program, sizeof program);
-  const char* name = strrchr(program, '\\') ? strrchr(program, '\\') + 1 : program;
-  std::string key = std::string("Software\\Wine\\AppDefaults\\") + name + "\\X11 Driver";
-  HKEY opened = nullptr;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
-                      &opened, nullptr) != ERROR_SUCCESS)
-    return;
-  RegSetValueExA(opened, "Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>("N"), 2);
-  RegCloseKey(opened);
 }
 
 }  // namespace
 
 PageRig::PageRig(PageMaker make) : make_(std::move(make)) {
-  LeaveWindowsUnmanaged();
+  LeaveOwnWindowsUnmanaged();
   ready_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   settled_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   thread_ = CreateThread(nullptr, 0, Thread, this, 0, &threadId_);
@@ -164,7 +156,7 @@ void PageRig::CentreOnMainWindow(HWND dialog) const {
 HWND PageRig::WaitForDialog(const std::string& caption, DWORD timeoutMs) const {
   DWORD start = GetTickCount();
   for (;;) {
-    if (HWND dialog = FindOwn(false, caption)) return dialog;
+    if (HWND dialog = FindOwn(Wanted::kDialog, caption)) return dialog;
     if (GetTickCount() - start > timeoutMs) return nullptr;
     Sleep(kPollMs);
   }
@@ -173,7 +165,7 @@ HWND PageRig::WaitForDialog(const std::string& caption, DWORD timeoutMs) const {
 bool PageRig::WaitForBox(SeenBox* seen, DWORD timeoutMs) const {
   DWORD start = GetTickCount();
   for (;;) {
-    HWND found = FindOwn(true);
+    HWND found = FindOwn(Wanted::kBox);
     if (found) {
       seen->window = found;
       seen->caption = WindowCaption(found);
@@ -181,6 +173,15 @@ bool PageRig::WaitForBox(SeenBox* seen, DWORD timeoutMs) const {
       return true;
     }
     if (GetTickCount() - start > timeoutMs) return false;
+    Sleep(kPollMs);
+  }
+}
+
+HWND PageRig::WaitForMenu(DWORD timeoutMs) const {
+  DWORD start = GetTickCount();
+  for (;;) {
+    if (HWND menu = FindOwn(Wanted::kMenu)) return menu;
+    if (GetTickCount() - start > timeoutMs) return nullptr;
     Sleep(kPollMs);
   }
 }
@@ -310,6 +311,32 @@ void PressCtrlEnter(HWND dialog) {
     keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
   }
   SendInput(4, keys, sizeof keys[0]);
+}
+
+std::vector<std::string> MenuEntries(HWND menuWindow) {
+  std::vector<std::string> entries;
+  HMENU menu = reinterpret_cast<HMENU>(SendMessageA(menuWindow, MN_GETHMENU, 0, 0));
+  for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
+    char text[256] = "";
+    MENUITEMINFOA info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_STRING;
+    info.dwTypeData = text;
+    info.cch = sizeof text;
+    GetMenuItemInfoA(menu, UINT(i), TRUE, &info);
+    entries.push_back(info.fType & MFT_SEPARATOR ? "" : text);
+  }
+  return entries;
+}
+
+void ChooseMenuEntry(HWND menuWindow, int index) {
+  // The arrow keys pass over separators.
+  std::vector<std::string> entries = MenuEntries(menuWindow);
+  int steps = 0;
+  for (int i = 0; i <= index && i < int(entries.size()); ++i)
+    if (!entries[size_t(i)].empty()) ++steps;
+  for (int i = 0; i < steps; ++i) PostMessageA(menuWindow, WM_KEYDOWN, VK_DOWN, 0);
+  PostMessageA(menuWindow, WM_KEYDOWN, VK_RETURN, 0);
 }
 
 }  // namespace cg::test

@@ -1,6 +1,7 @@
 // The Shortcuts page and its item dialog driven through their controls: adding
 // several in a row, the checks and defaults of the dialog, modifying several
-// selected rows in turn, Ctrl+Enter, and the records the page saves.
+// selected rows in turn, Ctrl+Enter, the keys and the mouse on the list,
+// and the records the page saves.
 #include "builder/ui/pages/shortcuts_page.h"
 #include "builder/ui/resource_ids.h"
 #include "tests/win/builder/ui/item_pages_fixture.h"
@@ -204,12 +205,6 @@ TEST_F(ShortcutsPageTest, TheSwitchEnablesThePage) {
   EXPECT_EQ(FindPage(GetCurrentProcessId()), nullptr);
 }
 
-}  // namespace
-}  // namespace cg::test
-
-namespace cg::test {
-namespace {
-
 TEST_F(ShortcutsPageTest, EnterOnTheListOpensTheModifyDialogOnceAndDeleteAsks) {
   WriteShortcuts(2);
   StartShortcuts();
@@ -230,6 +225,91 @@ TEST_F(ShortcutsPageTest, EnterOnTheListOpensTheModifyDialogOnceAndDeleteAsks) {
   AnswerBox(box.window, IDNO);
   rig_->Settle();
   EXPECT_EQ(RowCount(list), 2);
+}
+
+// Clicks of the mouse at a point of the list's client area, as the list
+// gets them: the right button, or the left one twice.
+void RightClick(HWND list, POINT at) {
+  LPARAM where = MAKELPARAM(at.x, at.y);
+  PostMessageA(list, WM_RBUTTONDOWN, MK_RBUTTON, where);
+  PostMessageA(list, WM_RBUTTONUP, 0, where);
+}
+
+void DoubleClick(HWND list, POINT at) {
+  LPARAM where = MAKELPARAM(at.x, at.y);
+  for (UINT down : {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}) {
+    PostMessageA(list, down, MK_LBUTTON, where);
+    PostMessageA(list, WM_LBUTTONUP, 0, where);
+  }
+}
+
+POINT RowPoint(HWND list, int row) {
+  RECT box = {};
+  box.left = LVIR_LABEL;
+  SendMessageA(list, LVM_GETITEMRECT, WPARAM(row), reinterpret_cast<LPARAM>(&box));
+  return {box.left + 4, (box.top + box.bottom) / 2};
+}
+
+// Below the last row, where no item is.
+POINT EmptyPoint(HWND list) {
+  RECT client;
+  GetClientRect(list, &client);
+  return {client.right / 2, client.bottom - 24};
+}
+
+TEST_F(ShortcutsPageTest, TheContextMenuOffersWhatTheSelectionAllowsAndDoubleClickModifies) {
+  WriteShortcuts(2);
+  StartShortcuts();
+  HWND list = List();
+  RECT listBox;
+  GetWindowRect(list, &listBox);
+  // The mouse stands far off the list: the menu is pulled into its visible
+  // part.
+  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+  struct MenuCase {
+    const char* name;
+    bool onRow;
+    std::vector<std::string> entries;
+    int chosen;
+  } cases[] = {
+      {"beside the rows", false, {"추가"}, 0},
+      {"on a row", true, {"수정", "삭제"}, 1},
+  };
+  for (const MenuCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SelectRows(list, {});
+    RightClick(list, c.onRow ? RowPoint(list, 1) : EmptyPoint(list));
+    HWND menu = rig_->WaitForMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(MenuEntries(menu), c.entries);
+    RECT menuBox, overlap;
+    GetWindowRect(menu, &menuBox);
+    EXPECT_TRUE(IntersectRect(&overlap, &menuBox, &listBox));
+    ChooseMenuEntry(menu, c.chosen);
+    if (!c.onRow) {
+      HWND dialog = rig_->WaitForDialog(kAddCaption);
+      ASSERT_NE(dialog, nullptr);
+      Press(dialog, IDC_ITEM_CANCEL);
+      ASSERT_TRUE(rig_->WaitForClosed(dialog));
+      continue;
+    }
+    // The row clicked is the one asked about and deleted.
+    SeenBox box;
+    ASSERT_TRUE(rig_->WaitForBox(&box));
+    EXPECT_EQ(box.text, "선택된 단축 아이콘을 삭제하시겠습니까?");
+    AnswerBox(box.window, IDYES);
+    rig_->Settle();
+    ASSERT_EQ(RowCount(list), 1);
+    EXPECT_EQ(RowText(list, 0, ui::kShortcutNameColumn), "Old1");
+  }
+
+  // A double click on a row modifies it.
+  DoubleClick(list, RowPoint(list, 0));
+  HWND dialog = rig_->WaitForDialog("단축 아이콘 수정");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(ControlText(dialog, IDC_SHORTCUT_NAME), "Old1");
+  Press(dialog, IDC_ITEM_CANCEL);
+  ASSERT_TRUE(rig_->WaitForClosed(dialog));
 }
 
 }  // namespace
