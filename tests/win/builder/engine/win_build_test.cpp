@@ -182,6 +182,9 @@ struct ServerCase {
   const char* dll;
   bool accepted;
 };
+// ctest names the case after the file: printed as bytes, its name would
+// change with every build.
+void PrintTo(const ServerCase& c, std::ostream* os) { *os << c.dll; }
 
 class RegisterServerTest : public WinBuildTest, public ::testing::WithParamInterface<ServerCase> {};
 
@@ -267,6 +270,7 @@ struct CgbuildCase {
   DWORD status;
   bool built;
 };
+void PrintTo(const CgbuildCase& c, std::ostream* os) { *os << c.answer; }
 
 class CgbuildExeTest : public WinBuildTest, public ::testing::WithParamInterface<CgbuildCase> {};
 
