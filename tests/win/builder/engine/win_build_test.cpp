@@ -182,8 +182,7 @@ struct ServerCase {
   const char* dll;
   bool accepted;
 };
-// ctest names the case after the file: printed as bytes, its name would
-// change with every build.
+// A failure names the file, not the table entry's bytes.
 void PrintTo(const ServerCase& c, std::ostream* os) { *os << c.dll; }
 
 class RegisterServerTest : public WinBuildTest, public ::testing::WithParamInterface<ServerCase> {};
