@@ -188,10 +188,6 @@ void RoundtripFixture::EndsAfterOneBox(const StartedProcess& process, const std:
   // A second box would hold the process open past the wait.
   DWORD exitCode = 1;
   ASSERT_TRUE(process.WaitForExit(&exitCode, 60000));
-  // The rollback removes the folder; Wine takes a removed folder away only
-  // once no handle is open on it, which may be a moment after the end.
-  for (DWORD start = GetTickCount(); FolderExists(folder) && GetTickCount() - start < 5000;)
-    Sleep(20);
   EXPECT_FALSE(FolderExists(folder));
   std::vector<std::string> left = UnexplainedDifferences(before, Snapshot());
   std::string lines;
