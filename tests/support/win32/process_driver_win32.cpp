@@ -157,6 +157,18 @@ BoxIcon ReadBoxIcon(HWND box, DWORD timeoutMs) {
 
 void PressOk(HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); }
 
+bool WaitUntilInUse(const std::string& path, DWORD timeoutMs) {
+  for (DWORD start = GetTickCount();; Sleep(20)) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    DWORD error = GetLastError();
+    if (file != INVALID_HANDLE_VALUE)
+      CloseHandle(file);
+    else if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED)
+      return true;
+    if (GetTickCount() - start > timeoutMs) return false;
+  }
+}
+
 std::vector<DWORD> FindProcesses(const char* exeName) {
   std::vector<DWORD> ids;
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
