@@ -277,6 +277,9 @@ std::string DescribeWindows(DWORD processId) {
 }
 
 std::unique_ptr<StartedProcess> StartInstallation(const std::string& setupPath, DWORD timeoutMs) {
+  for (DWORD id : FindProcesses("CGinst27.exe")) {
+    StartedProcess leftover(id);  // ended as it goes out of scope
+  }
   {
     StartedProcess bootstrap("\"" + setupPath + "\"");
     DWORD exitCode = 1;
