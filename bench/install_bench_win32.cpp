@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "runtime/resources/resource_ids.h"
 #include "tests/support/win32/wizard_driver.h"
 #include "tests/support/win32/remove_tree.h"
 
@@ -86,21 +87,21 @@ int Run(const std::string& setup, const std::string& title, const std::string& f
   RemoveLeftovers(title, folder);
   auto process = StartInstallation(setup);
   if (!process) return Fail("the runtime copy did not come up");
-  HWND welcome =
-      WaitForPageWithText(*process, 1020, "This will install " + title + " on your computer.");
-  if (!welcome || !ClickButton(welcome, 1018)) return Fail("no welcome page", process->Id());
+  HWND welcome = WaitForPageWithText(*process, IDC_WELCOME_TEXT,
+                                     "This will install " + title + " on your computer.");
+  if (!welcome || !ClickButton(welcome, IDC_NEXT)) return Fail("no welcome page", process->Id());
   HWND page = WaitForPage(*process, kPageWaitMs, welcome);
-  if (!page || !ControlExists(page, 1000)) return Fail("no folder page", process->Id());
-  if (ControlText(page, 1000) != folder)
-    return Fail("the folder page offers " + ControlText(page, 1000), process->Id());
+  if (!page || !ControlExists(page, IDC_FOLDER_FIELD)) return Fail("no folder page", process->Id());
+  if (ControlText(page, IDC_FOLDER_FIELD) != folder)
+    return Fail("the folder page offers " + ControlText(page, IDC_FOLDER_FIELD), process->Id());
 
   double start = Now();
-  if (!ClickButton(page, 1002)) return Fail("no Install button", process->Id());
-  HWND finish =
-      WaitForPageWithText(*process, 1037, "Installation of " + title + " completed.", kLongWaitMs);
+  if (!ClickButton(page, IDC_INSTALL)) return Fail("no Install button", process->Id());
+  HWND finish = WaitForPageWithText(*process, IDC_FINISH_TEXT,
+                                    "Installation of " + title + " completed.", kLongWaitMs);
   double installed = Now();
   if (!finish) return Fail("no finish page", process->Id());
-  ClickButton(finish, 1034);
+  ClickButton(finish, IDC_OK_BUTTON);
   DWORD exitCode = 1;
   if (!process->WaitForExit(&exitCode, 60000) || exitCode != 0) return Fail("setup did not end");
 
@@ -115,11 +116,11 @@ int Run(const std::string& setup, const std::string& title, const std::string& f
   if (!WaitForBox(uninstaller, &ask)) return Fail("no uninstall question", uninstaller.Id());
   double uninstallStart = Now();
   AnswerBox(ask.window, IDYES);
-  HWND done =
-      WaitForPageWithText(uninstaller, 1043, title + " was successfully uninstalled.", kLongWaitMs);
+  HWND done = WaitForPageWithText(uninstaller, IDC_UNINSTALL_TEXT,
+                                  title + " was successfully uninstalled.", kLongWaitMs);
   double uninstalled = Now();
   if (!done) return Fail("the uninstallation did not end", uninstaller.Id());
-  ClickButton(done, 1038);
+  ClickButton(done, IDC_UNINSTALL_ABORT);
   if (!uninstaller.WaitForExit(&exitCode, 60000) || exitCode != 0)
     return Fail("the uninstaller did not end");
   if (FolderExists(folder)) return Fail("the install folder is still there after uninstalling");

@@ -7,12 +7,13 @@
 #include "container/format.h"
 #include "container/volume_path.h"
 #include "platform/file_io.h"
+#include "platform/path_rules.h"
 #include "platform/time_rules.h"
 
 namespace cg {
 
 struct PackageReader {
-  char path[260];
+  char path[kPathSize];
   FileHandle file;
   uint32_t currentVolume;
   // Offset in the current volume file; kept here rather than asked of the
@@ -53,7 +54,7 @@ int Broken(PackageReader* r) {
 }
 
 int OpenVolume(PackageReader* r, uint32_t volume) {
-  char path[260];
+  char path[kPathSize];
   if (!VolumePath(r->path, volume, path, sizeof(path))) return -1;
   if (gVolumePrompt && gVolumePrompt(path, volume) != 0) return -1;
   r->file = FileOpenRead(path);
@@ -90,28 +91,6 @@ int ReadBytes(PackageReader* r, uint8_t* out, uint32_t count) {
 }
 
 int Usable(const PackageReader* r) { return r && !r->broken && r->file != kNoFile; }
-
-int FoldAscii(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
-
-// Case is ignored for single-byte letters only: the second byte of a code
-// page 949 double-byte character may be a letter and is compared exactly.
-int NamesEqualIgnoringCase(const char* a, const char* b) {
-  const unsigned char* x = reinterpret_cast<const unsigned char*>(a);
-  const unsigned char* y = reinterpret_cast<const unsigned char*>(b);
-  for (;;) {
-    if (*x >= 0x81 && *x <= 0xFE) {
-      if (x[0] != y[0]) return 0;
-      if (x[1] == 0 || x[1] != y[1]) return x[1] == y[1];
-      x += 2;
-      y += 2;
-      continue;
-    }
-    if (FoldAscii(*x) != FoldAscii(*y)) return 0;
-    if (*x == 0) return 1;
-    ++x;
-    ++y;
-  }
-}
 
 }  // namespace
 
@@ -193,7 +172,8 @@ int ReadBlockHeader(PackageReader* r, BlockInfo* info) {
 
 int BlockNameIs(PackageReader* r, const char* name) {
   if (!name || ReadBlockHeader(r, 0) != 0) return 0;
-  return NamesEqualIgnoringCase(r->info.name, name);
+  // Case is ignored for single-byte letters only, as the file system does.
+  return CompareNoCase(r->info.name, name) == 0;
 }
 
 NextBlockResult NextBlock(PackageReader* r) {

@@ -7,11 +7,12 @@
 #include "container/format.h"
 #include "container/volume_path.h"
 #include "platform/file_io.h"
+#include "platform/path_rules.h"
 
 namespace cg {
 
 struct VolumeWriter {
-  char basePath[260];
+  char basePath[kPathSize];
   uint32_t volumeSize;
   uint32_t currentVolume;
   FileHandle file;
@@ -67,7 +68,7 @@ void PutLe32(uint8_t* out, uint32_t value) {
 int NextVolume(VolumeWriter* w) {
   uint32_t next = w->currentVolume + 1;
   if (next >= kMaxVolumeCount) return Fail(w, kWriterTooManyVolumes);
-  char path[260];
+  char path[kPathSize];
   if (!VolumePath(w->basePath, next, path, sizeof(path))) return FailVolume(w, next);
   FileHandle file = FileCreate(path);
   if (file == kNoFile) return FailVolume(w, next);
@@ -109,7 +110,7 @@ int PatchRun(VolumeWriter* w, uint32_t volume, uint32_t offset, const uint8_t* b
     uint32_t room = w->volumeSize - offset;
     uint32_t n = count < room ? count : room;
     if (volume < w->currentVolume) {
-      char path[260];
+      char path[kPathSize];
       if (!VolumePath(w->basePath, volume, path, sizeof(path))) return FailVolume(w, volume);
       FileHandle file = FileOpenWrite(path);
       if (file == kNoFile) return FailVolume(w, volume);

@@ -2,19 +2,11 @@
 // into the runtime and runs natively under test.
 #include "platform/path_rules.h"
 
+#include "platform/text_rules.h"
+
 namespace cg {
 
 namespace {
-
-unsigned Length(const char* text) {
-  unsigned n = 0;
-  while (text[n] != 0) ++n;
-  return n;
-}
-
-int IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
-
-int IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
@@ -37,10 +29,9 @@ int CopyRange(const char* from, unsigned count, char* out, unsigned size) {
 int Trim(const char* text, char* out, unsigned size, int backslashes) {
   if (text == 0) return Fail(out, size);
   unsigned begin = 0;
-  unsigned end = Length(text);
-  while (begin < end && (IsSpaceOrTab(text[begin]) || (backslashes && text[begin] == '\\')))
-    ++begin;
-  while (end > begin && (IsSpaceOrTab(text[end - 1]) || (backslashes && text[end - 1] == '\\')))
+  unsigned end = TextBytes(text);
+  while (begin < end && (IsBlankChar(text[begin]) || (backslashes && text[begin] == '\\'))) ++begin;
+  while (end > begin && (IsBlankChar(text[end - 1]) || (backslashes && text[end - 1] == '\\')))
     --end;
   return CopyRange(text + begin, end - begin, out, size);
 }
@@ -59,7 +50,7 @@ int LastBackslash(const char* path) {
 int IsBlank(const char* text) {
   if (text == 0) return 1;
   for (; *text != 0; ++text) {
-    if (!IsSpaceOrTab(*text)) return 0;
+    if (!IsBlankChar(*text)) return 0;
   }
   return 1;
 }
@@ -72,7 +63,7 @@ int TrimBlanksAndBackslashes(const char* text, char* out, unsigned size) {
 
 int NormaliseFolder(const char* text, char* out, unsigned size) {
   if (!TrimBlanks(text, out, size)) return 0;
-  unsigned n = Length(out);
+  unsigned n = TextBytes(out);
   if (n == 0) return 1;
   // The text as it would be with its one trailing backslash: the rule then
   // removes that backslash unless the folder is a root.
@@ -114,15 +105,15 @@ int IsDriveRoot(const char* path) {
 
 int JoinPath(const char* folder, const char* name, char* out, unsigned size) {
   if (folder == 0 || out == 0 || size == 0) return Fail(out, size);
-  unsigned n = Length(folder);
+  unsigned n = TextBytes(folder);
   if (!CopyRange(folder, n, out, size)) return 0;
   if (name == 0 || IsBlank(name)) return 1;
-  while (IsSpaceOrTab(*name) || *name == '\\') ++name;
+  while (IsBlankChar(*name) || *name == '\\') ++name;
   if (n == 0 || out[n - 1] != '\\') {
     if (n + 2 > size) return Fail(out, size);
     out[n++] = '\\';
   }
-  unsigned m = Length(name);
+  unsigned m = TextBytes(name);
   if (n + m + 1 > size) return Fail(out, size);
   for (unsigned i = 0; i < m; ++i) out[n + i] = name[i];
   out[n + m] = 0;
@@ -131,7 +122,7 @@ int JoinPath(const char* folder, const char* name, char* out, unsigned size) {
 
 int AddBackslash(char* path, unsigned size) {
   if (path == 0) return 0;
-  unsigned n = Length(path);
+  unsigned n = TextBytes(path);
   if (n == 0 || path[n - 1] == '\\') return 1;
   if (n + 2 > size) return 0;  // left as it was
   path[n] = '\\';
@@ -141,7 +132,7 @@ int AddBackslash(char* path, unsigned size) {
 
 void RemoveTrailingBackslashes(char* path) {
   if (path == 0) return;
-  unsigned n = Length(path);
+  unsigned n = TextBytes(path);
   // The root keeps its backslash: "\\" alone, or the one after "C:".
   unsigned keep = (HasDriveLetter(path) && n > 2 && path[2] == '\\') ? 3 : 1;
   while (n > keep && path[n - 1] == '\\') path[--n] = 0;
@@ -195,8 +186,8 @@ int ReplaceExtension(const char* path, const char* extension, char* out, unsigne
   if (path == 0 || extension == 0) return Fail(out, size);
   unsigned stem = (unsigned)(ExtensionPart(path) - path);
   int hasExtension = path[stem] == '.';
-  if (!hasExtension) return CopyRange(path, Length(path), out, size);
-  unsigned m = Length(extension);
+  if (!hasExtension) return CopyRange(path, TextBytes(path), out, size);
+  unsigned m = TextBytes(extension);
   if (stem + m + 1 > size) return Fail(out, size);
   if (!CopyRange(path, stem, out, size)) return 0;
   for (unsigned i = 0; i < m; ++i) out[stem + i] = extension[i];
@@ -206,7 +197,7 @@ int ReplaceExtension(const char* path, const char* extension, char* out, unsigne
 
 int QuoteText(const char* text, char* out, unsigned size) {
   if (text == 0 || out == 0 || size == 0) return Fail(out, size);
-  unsigned n = Length(text);
+  unsigned n = TextBytes(text);
   int opens = n > 0 && text[0] == '"';
   // A lone quote opens but does not close.
   int closes = n > 1 && text[n - 1] == '"';
@@ -227,7 +218,7 @@ int QuoteText(const char* text, char* out, unsigned size) {
 
 int FixDriveColon(const char* path, char* out, unsigned size) {
   if (path == 0) return Fail(out, size);
-  unsigned n = Length(path);
+  unsigned n = TextBytes(path);
   if (!HasDriveLetter(path) || path[2] == 0 || path[2] == '\\') {
     return CopyRange(path, n, out, size);
   }
@@ -244,7 +235,7 @@ int CompareNoCase(const char* a, const char* b) {
   const unsigned char* y = (const unsigned char*)b;
   for (;;) {
     // A double-byte character is compared as it stands.
-    if (IsLeadByte(*x) && IsLeadByte(*y) && x[1] != 0 && y[1] != 0) {
+    if (IsLeadByte949(*x) && IsLeadByte949(*y) && x[1] != 0 && y[1] != 0) {
       if (*x != *y) return *x < *y ? -1 : 1;
       if (x[1] != y[1]) return x[1] < y[1] ? -1 : 1;
       x += 2;
@@ -262,13 +253,12 @@ int CompareNoCase(const char* a, const char* b) {
 
 const char* PathBelowFolder(const char* path, const char* folder) {
   if (path == 0 || folder == 0) return 0;
-  unsigned n = Length(folder);
+  unsigned n = TextBytes(folder);
   while (n > 0 && folder[n - 1] == '\\') --n;  // "C:\\" and "C:\\a\\" alike
   if (n == 0) return 0;
   unsigned i = 0;
   while (i < n) {
-    unsigned char c = (unsigned char)folder[i];
-    if (IsLeadByte(c) && folder[i + 1] != 0 && i + 1 < n) {
+    if (IsLeadByte949(folder[i]) && folder[i + 1] != 0 && i + 1 < n) {
       if (path[i] != folder[i] || path[i + 1] != folder[i + 1]) return 0;
       i += 2;
       continue;

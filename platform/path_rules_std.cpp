@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/path_rules.h"
+#include "platform/text_rules.h"
 
 namespace cg {
 
@@ -18,6 +19,12 @@ std::string Apply(size_t inputLength, Rule rule) {
 }
 
 }  // namespace
+
+bool IsBlank(const std::string& text) { return IsBlank(text.c_str()) != 0; }
+
+bool IsAbsolutePath(const std::string& path) { return IsAbsolutePath(path.c_str()) != 0; }
+
+bool IsNetworkPath(const std::string& path) { return IsNetworkPath(path.c_str()) != 0; }
 
 std::string TrimBlanks(const std::string& text) {
   return Apply(text.size(), [&](char* out, unsigned size) { TrimBlanks(text.c_str(), out, size); });
@@ -83,11 +90,40 @@ std::string FixDriveColon(const std::string& path) {
                [&](char* out, unsigned size) { FixDriveColon(path.c_str(), out, size); });
 }
 
+size_t ExtensionOffset(const std::string& path) {
+  size_t length = TextBytes(ExtensionPart(path.c_str()));
+  return length == 0 ? std::string::npos : path.size() - length;
+}
+
 bool PathBelowFolder(const std::string& path, const std::string& folder, std::string* relative) {
   const char* below = PathBelowFolder(path.c_str(), folder.c_str());
   if (below == nullptr) return false;
   *relative = below;
   return true;
+}
+
+bool IsInsideFolder(const std::string& path, const std::string& folder) {
+  return PathBelowFolder(path.c_str(), folder.c_str()) != nullptr;
+}
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && CompareNoCase(a.c_str(), b.c_str()) == 0;
+}
+
+bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
+  return text.size() >= prefix.size() && EqualNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+std::string LowerAscii(const std::string& text) {
+  std::string lower = text;
+  for (size_t i = 0; i < lower.size(); ++i) {
+    if (IsLeadByte949(lower[i]) && i + 1 < lower.size()) {
+      ++i;
+      continue;
+    }
+    if (lower[i] >= 'A' && lower[i] <= 'Z') lower[i] = static_cast<char>(lower[i] + 32);
+  }
+  return lower;
 }
 
 }  // namespace cg

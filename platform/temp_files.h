@@ -3,9 +3,14 @@
 
 namespace cg {
 
+// The longest folder a temporary name is made in: the system's service
+// takes no more (Wine's writes past its buffer beyond it).
+constexpr unsigned kTempNameFolderLimit = 246;
+
 // A unique name "<prefix><hex number>.tmp" in folder (the first three
 // characters of prefix are used), created there as an empty file so that no
-// other caller gets it. The full path goes to out; 1 or 0.
+// other caller gets it. The full path goes to out; 1 or 0, also for a
+// folder longer than kTempNameFolderLimit.
 int TempFileName(const char* folder, const char* prefix, char* out, unsigned size);
 
 // The temporary folder: the variables TEMP, then TMP, then the Windows

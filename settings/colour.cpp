@@ -1,6 +1,6 @@
 #include "settings/colour.h"
 
-#include "settings/text_compare.h"
+#include "platform/text_rules.h"
 
 namespace cg {
 

@@ -1,7 +1,7 @@
-#include "platform/path_rules.h"
 #include "settings/folder_words.h"
+#include "platform/path_rules.h"
 
-#include "settings/text_compare.h"
+#include "platform/text_rules.h"
 
 namespace cg {
 

@@ -1,7 +1,7 @@
 #include "settings/font_record.h"
 
+#include "platform/text_rules.h"
 #include "settings/colour.h"
-#include "settings/text_compare.h"
 
 namespace cg {
 

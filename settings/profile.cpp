@@ -2,6 +2,7 @@
 // fixed buffers, no library calls, so the setup runtime can link it.
 #include "settings/profile.h"
 
+#include "platform/text_rules.h"
 #include "settings/profile_backend.h"
 #include "settings/record_limits.h"
 
@@ -18,13 +19,6 @@ const unsigned kSentinelSize = 40;
 // Room for a quoted value and its extra pair of quotes.
 const unsigned kQuotedSize = 2048;
 
-int IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-int IsLeadByte(char c) {
-  unsigned char u = static_cast<unsigned char>(c);
-  return u >= 0x81 && u <= 0xFE;
-}
-
 int SameText(const char* a, const char* b) {
   while (*a && *a == *b) ++a, ++b;
   return *a == *b;
@@ -37,7 +31,7 @@ const long kSmallest = -kLargest - 1;
 // 1 with the leading signed decimal number of text (blanks skipped, too
 // large values held at the ends of the range); 0 when there is none.
 int LeadingNumber(const char* text, long* number) {
-  while (IsBlank(*text)) ++text;
+  while (IsBlankChar(*text)) ++text;
   int negative = 0;
   if (*text == '-' || *text == '+') negative = *text++ == '-';
   if (*text < '0' || *text > '9') return 0;
@@ -56,24 +50,14 @@ int LeadingNumber(const char* text, long* number) {
 
 }  // namespace
 
-// Copies text into out (size > 0), cut to size - 1 bytes without splitting
-// a double-byte character; the bytes copied.
 unsigned CopyCut(char* out, unsigned size, const char* text) {
-  unsigned i = 0;
-  while (text[i]) {
-    unsigned step = (IsLeadByte(text[i]) && text[i + 1]) ? 2 : 1;
-    if (i + step > size - 1) break;
-    out[i] = text[i];
-    if (step == 2) out[i + 1] = text[i + 1];
-    i += step;
-  }
-  out[i] = 0;
-  return i;
+  CopyBounded(out, size, text);
+  return TextBytes(out);
 }
 
 int IsBlankProfileName(const char* file) {
   if (file == 0) return 1;
-  while (IsBlank(*file)) ++file;
+  while (IsBlankChar(*file)) ++file;
   return *file == 0;
 }
 
@@ -109,14 +93,14 @@ int ReadFlag(const char* section, const char* key, int def, const char* file) {
   return ReadInteger(section, key, def, file) != 0;
 }
 
-void WriteText(const char* section, const char* key, const char* value, const char* file) {
-  if (section == 0 || key == 0) return;
+int WriteText(const char* section, const char* key, const char* value, const char* file) {
+  if (section == 0 || key == 0) return 0;
   if (value == 0) value = "";
   const char* begin = value;
-  while (IsBlank(*begin)) ++begin;
+  while (IsBlankChar(*begin)) ++begin;
   unsigned length = 0;
   while (begin[length]) ++length;
-  while (length > 0 && IsBlank(begin[length - 1])) --length;
+  while (length > 0 && IsBlankChar(begin[length - 1])) --length;
   char quoted[kQuotedSize];
   // A value too long for the buffer is written as it stands.
   if (length >= 2 && (begin[0] == '"' || begin[0] == '\'') && begin[length - 1] == begin[0] &&
@@ -127,10 +111,10 @@ void WriteText(const char* section, const char* key, const char* value, const ch
     quoted[length + 2] = 0;
     value = quoted;
   }
-  ProfilePutString(section, key, value, file);
+  return ProfilePutString(section, key, value, file);
 }
 
-void WriteInteger(const char* section, const char* key, long value, const char* file) {
+int WriteInteger(const char* section, const char* key, long value, const char* file) {
   char digits[24];
   char text[24];
   unsigned long magnitude =
@@ -144,21 +128,21 @@ void WriteInteger(const char* section, const char* key, long value, const char* 
   if (value < 0) text[length++] = '-';
   while (count > 0) text[length++] = digits[--count];
   text[length] = 0;
-  WriteText(section, key, text, file);
+  return WriteText(section, key, text, file);
 }
 
-void WriteFlag(const char* section, const char* key, int value, const char* file) {
-  WriteText(section, key, value ? "1" : "0", file);
+int WriteFlag(const char* section, const char* key, int value, const char* file) {
+  return WriteText(section, key, value ? "1" : "0", file);
 }
 
-void DeleteKey(const char* section, const char* key, const char* file) {
-  if (section == 0 || key == 0) return;
-  ProfilePutString(section, key, 0, file);
+int DeleteKey(const char* section, const char* key, const char* file) {
+  if (section == 0 || key == 0) return 0;
+  return ProfilePutString(section, key, 0, file);
 }
 
-void DeleteSection(const char* section, const char* file) {
-  if (section == 0) return;
-  ProfilePutString(section, 0, 0, file);
+int DeleteSection(const char* section, const char* file) {
+  if (section == 0) return 0;
+  return ProfilePutString(section, 0, 0, file);
 }
 
 void FlushStore(const char* file) { ProfileFlush(file); }

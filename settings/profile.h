@@ -5,8 +5,9 @@
 // behaviour. Lean code: the setup runtime links the Windows side.
 //
 // Files are Windows paths in code page 949. A blank file name (empty or only
-// spaces and tabs) means the user's WIN.INI. Writes report no failure: a file
-// that cannot be written (read-only, missing folder) is left as it was.
+// spaces and tabs) means the user's WIN.INI. A file that cannot be written
+// (read-only, missing folder) is left as it was; each write returns 1 when
+// the file holds the change and 0 when not, which most callers may ignore.
 #pragma once
 
 namespace cg {
@@ -27,11 +28,11 @@ int ReadFlag(const char* section, const char* key, int def, const char* file);
 // value that, trimmed of spaces and tabs, begins and ends with the same quote
 // character is written inside an extra pair of double quotes and reads back
 // with its quotes.
-void WriteText(const char* section, const char* key, const char* value, const char* file);
-void WriteInteger(const char* section, const char* key, long value, const char* file);
-void WriteFlag(const char* section, const char* key, int value, const char* file);
-void DeleteKey(const char* section, const char* key, const char* file);
-void DeleteSection(const char* section, const char* file);
+int WriteText(const char* section, const char* key, const char* value, const char* file);
+int WriteInteger(const char* section, const char* key, long value, const char* file);
+int WriteFlag(const char* section, const char* key, int value, const char* file);
+int DeleteKey(const char* section, const char* key, const char* file);
+int DeleteSection(const char* section, const char* file);
 // Asks the system to write its cached copy of the file to disk.
 void FlushStore(const char* file);
 // Key names of a section in file order (comments and lines without "="

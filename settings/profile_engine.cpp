@@ -12,6 +12,8 @@
 
 #include <vector>
 
+#include "platform/text_rules.h"
+
 namespace cg {
 
 namespace {
@@ -20,11 +22,6 @@ const size_t kNone = static_cast<size_t>(-1);
 
 bool IsProfileSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == 0x1a;
-}
-
-bool IsLeadByte(char c) {
-  unsigned char u = static_cast<unsigned char>(c);
-  return u >= 0x81 && u <= 0xFE;
 }
 
 char FoldLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -74,7 +71,7 @@ class ProfileText {
     if (span.Size() != name.size) return false;
     const char* text = bytes_.data() + span.begin;
     for (size_t i = 0; i < name.size; ++i) {
-      if (IsLeadByte(text[i]) && i + 1 < name.size) {
+      if (IsLeadByte949(text[i]) && i + 1 < name.size) {
         if (text[i] != name.text[i] || text[i + 1] != name.text[i + 1]) return false;
         ++i;
       } else if (FoldLetter(text[i]) != FoldLetter(name.text[i])) {
@@ -213,7 +210,7 @@ ProfileText LoadText(const char* file) {
 size_t CopyName(char* out, size_t limit, const char* text, size_t size) {
   size_t i = 0;
   while (i < size) {
-    size_t step = (IsLeadByte(text[i]) && i + 1 < size) ? 2 : 1;
+    size_t step = (IsLeadByte949(text[i]) && i + 1 < size) ? 2 : 1;
     if (i + step > limit - 1) break;
     memcpy(out + i, text + i, step);
     i += step;

@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include "platform/text_rules.h"
 #include "settings/profile_backend.h"
 
 namespace cg {
@@ -17,17 +18,12 @@ void ZeroBytes(char* out, unsigned size) {
   for (unsigned i = 0; i < size; ++i) out[i] = 0;
 }
 
-int IsLeadByte(char c) {
-  unsigned char u = static_cast<unsigned char>(c);
-  return u >= 0x81 && u <= 0xFE;
-}
-
 // Length of the terminated text in out, a lone lead byte at its end dropped.
 unsigned FinishText(char* out, unsigned size) {
   out[size - 1] = 0;
   unsigned i = 0;
   while (out[i]) {
-    if (IsLeadByte(out[i])) {
+    if (IsLeadByte949(out[i])) {
       if (out[i + 1] == 0) {
         out[i] = 0;
         break;
@@ -44,7 +40,7 @@ unsigned FinishText(char* out, unsigned size) {
 unsigned FinishList(char* out, unsigned size, unsigned count) {
   if (count > size - 2) count = size - 2;
   for (unsigned i = 0; i < count; ++i) {
-    if (IsLeadByte(out[i])) {
+    if (IsLeadByte949(out[i])) {
       if (i + 1 >= count || out[i + 1] == 0) {
         out[i] = 0;
       } else {

@@ -1,12 +1,12 @@
+#include "settings/project_store.h"
 #include "platform/path_rules.h"
 #include "platform/path_rules_std.h"
-#include "settings/project_store.h"
 
+#include "platform/text_rules.h"
 #include "settings/profile.h"
 #include "settings/record_limits.h"
 #include "settings/schema.h"
 #include "settings/store_layout.h"
-#include "settings/text_compare.h"
 
 namespace cg {
 

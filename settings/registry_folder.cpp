@@ -1,9 +1,9 @@
-#include "platform/path_rules.h"
 #include "settings/registry_folder.h"
+#include "platform/path_rules.h"
 
 #include <string.h>
 
-#include "settings/text_compare.h"
+#include "platform/text_rules.h"
 
 namespace cg {
 

@@ -1,8 +1,8 @@
-#include "platform/path_rules.h"
 #include "settings/setting_lists.h"
+#include "platform/path_rules.h"
 
+#include "platform/text_rules.h"
 #include "settings/profile.h"
-#include "settings/text_compare.h"
 
 namespace cg {
 

@@ -1,10 +1,10 @@
-#include "platform/path_rules.h"
 #include "settings/store_layout.h"
+#include "platform/path_rules.h"
 
+#include "platform/text_rules.h"
 #include "settings/profile.h"
 #include "settings/record_limits.h"
 #include "settings/schema.h"
-#include "settings/text_compare.h"
 
 namespace cg {
 

@@ -4,8 +4,8 @@
 #include <string.h>
 
 #include "platform/path_rules.h"
+#include "platform/text_rules.h"
 #include "settings/record_limits.h"
-#include "settings/text_compare.h"
 
 namespace cg {
 

@@ -1,12 +1,11 @@
 #include "builder/engine/build_files.h"
 
-#include "builder/engine/build_paths.h"
-#include "platform/drive_type.h"
 #include "platform/file_system.h"
 #include "platform/file_time.h"
 #include "platform/file_version.h"
 #include "platform/folder_list.h"
 #include "platform/path_rules.h"
+#include "platform/path_rules_std.h"
 #include "platform/temp_files.h"
 #include "settings/record_limits.h"
 
@@ -95,22 +94,6 @@ uint32_t LastWriteDosTime(const std::string& path) {
 
 bool FileVersion(const std::string& path, uint32_t* high, uint32_t* low) {
   return cg::FileVersion(path.c_str(), high, low) != 0;
-}
-
-DriveKind DriveKindOf(const std::string& root) {
-  switch (DriveType(root.c_str())) {
-    case kDriveRemovable:
-      return DriveKind::kRemovable;
-    case kDriveFixed:
-    case kDriveRamDisk:
-      return DriveKind::kFixed;
-    case kDriveRemote:
-      return DriveKind::kRemote;
-    case kDriveCdRom:
-      return DriveKind::kCdRom;
-    default:
-      return DriveKind::kUnknown;
-  }
 }
 
 bool ExportsName(const std::string& path, const char* name) {

@@ -47,8 +47,6 @@ bool CreateTempFile(const std::string& folder, const char* prefix, std::string* 
 uint32_t LastWriteDosTime(const std::string& path);
 // The file version of the version resource; false when there is none.
 bool FileVersion(const std::string& path, uint32_t* high, uint32_t* low);
-enum class DriveKind { kUnknown, kRemovable, kFixed, kRemote, kCdRom };
-DriveKind DriveKindOf(const std::string& root);
 // Whether a library exports a function of that name.
 bool ExportsName(const std::string& path, const char* name);
 // Folder of the running program, Windows form.

@@ -1,6 +1,6 @@
 #include "builder/engine/folder_project.h"
 
-#include "builder/engine/build_paths.h"
+#include "platform/path_rules_std.h"
 #include "settings/record_limits.h"
 
 namespace cg {
@@ -18,7 +18,7 @@ bool IsDriveRoot(const std::string& path) {
 
 FolderProjectFields FieldsForFolder(const std::string& commandLine,
                                     const std::function<bool(const std::string&)>& isFixedDrive) {
-  std::string path = build::TrimBlanks(commandLine.substr(0, kTextSize - 1));
+  std::string path = TrimBlanks(commandLine.substr(0, kTextSize - 1));
   if (!path.empty() && path.front() == '"') path.erase(0, 1);
   if (!path.empty() && path.back() == '"') path.pop_back();
 
@@ -27,7 +27,7 @@ FolderProjectFields FieldsForFolder(const std::string& commandLine,
     fields.title = path.substr(0, 1);
     for (char letter = 'C'; letter <= 'Z'; ++letter) {
       std::string root = std::string(1, letter) + ":\\";
-      if (build::EqualNoCase(root.substr(0, 2), path.substr(0, 2))) continue;
+      if (EqualNoCase(root.substr(0, 2), path.substr(0, 2))) continue;
       if (isFixedDrive(root)) {
         fields.outputFolder = root;
         break;
@@ -38,8 +38,8 @@ FolderProjectFields FieldsForFolder(const std::string& commandLine,
     std::string folder = path;
     while (folder.size() > 1 && folder.back() == '\\' && folder[folder.size() - 2] != '\\')
       folder.pop_back();
-    fields.title = build::FileNamePart(folder);
-    fields.outputFolder = build::FolderPart(folder);
+    fields.title = FileNamePart(folder);
+    fields.outputFolder = FolderPart(folder);
   }
   fields.sourceFolder = path;
   fields.installFolder = fields.title;

@@ -3,8 +3,8 @@
 #include <stdio.h>
 
 #include "builder/engine/build_files.h"
-#include "builder/engine/build_paths.h"
 #include "platform/file_io.h"
+#include "platform/path_rules_std.h"
 #include "settings/profile.h"
 
 namespace cg {
@@ -13,7 +13,7 @@ namespace {
 
 // The text the profile write stores for a value.
 std::string Guarded(const std::string& value) {
-  std::string trimmed = build::TrimBlanks(value);
+  std::string trimmed = TrimBlanks(value);
   if (trimmed.size() >= 2 && (trimmed[0] == '"' || trimmed[0] == '\'') &&
       trimmed.back() == trimmed[0])
     return "\"" + trimmed + "\"";
@@ -26,9 +26,9 @@ void InstallInfo::WriteText(const std::string& section, const std::string& key,
                             const std::string& value) {
   const std::string& stored = value;
   for (Section& existing : sections_) {
-    if (!build::EqualNoCase(existing.name, section)) continue;
+    if (!EqualNoCase(existing.name, section)) continue;
     for (auto& pair : existing.keys) {
-      if (build::EqualNoCase(pair.first, key)) {
+      if (EqualNoCase(pair.first, key)) {
         pair.second = stored;
         return;
       }
@@ -52,9 +52,9 @@ void InstallInfo::WriteFlag(const std::string& section, const std::string& key, 
 bool InstallInfo::Find(const std::string& section, const std::string& key,
                        std::string* value) const {
   for (const Section& existing : sections_) {
-    if (!build::EqualNoCase(existing.name, section)) continue;
+    if (!EqualNoCase(existing.name, section)) continue;
     for (const auto& pair : existing.keys) {
-      if (build::EqualNoCase(pair.first, key)) {
+      if (EqualNoCase(pair.first, key)) {
         *value = Guarded(pair.second);
         return true;
       }
@@ -65,9 +65,9 @@ bool InstallInfo::Find(const std::string& section, const std::string& key,
 
 std::string InstallInfo::Read(const std::string& section, const std::string& key) const {
   for (const Section& existing : sections_) {
-    if (!build::EqualNoCase(existing.name, section)) continue;
+    if (!EqualNoCase(existing.name, section)) continue;
     for (const auto& pair : existing.keys)
-      if (build::EqualNoCase(pair.first, key)) return pair.second;
+      if (EqualNoCase(pair.first, key)) return pair.second;
   }
   return std::string();
 }

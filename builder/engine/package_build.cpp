@@ -3,7 +3,6 @@
 #include <stdio.h>
 
 #include "builder/engine/build_files.h"
-#include "builder/engine/build_paths.h"
 #include "builder/engine/build_texts.h"
 #include "builder/engine/package_passes.h"
 #include "builder/engine/page_fields.h"
@@ -13,6 +12,7 @@
 #include "container/format.h"
 #include "container/volume_writer.h"
 #include "platform/file_io.h"
+#include "platform/path_rules_std.h"
 
 namespace cg {
 

@@ -1,14 +1,14 @@
 #include "builder/engine/package_output.h"
 
 #include "builder/engine/build_files.h"
-#include "builder/engine/build_paths.h"
 #include "container/format.h"
 #include "container/volume_path.h"
+#include "platform/path_rules_std.h"
 
 namespace cg {
 
 std::string TemporarySetupPath(const std::string& setupPath) {
-  size_t dot = build::ExtensionOffset(setupPath);
+  size_t dot = ExtensionOffset(setupPath);
   if (dot == std::string::npos) return setupPath + ".cgpart";
   return setupPath.substr(0, dot) + ".cgpart" + setupPath.substr(dot);
 }
@@ -22,11 +22,11 @@ std::string VolumeFilePath(const std::string& setupPath, uint32_t volume) {
 std::vector<std::string> ExistingVolumes(const std::string& setupPath, uint32_t first) {
   std::vector<std::string> found;
   std::vector<build::FolderEntry> entries;
-  if (!build::ListFolder(build::FolderPart(setupPath), &entries)) return found;
+  if (!build::ListFolder(FolderPart(setupPath), &entries)) return found;
   for (uint32_t k = first; k < kMaxVolumeCount; ++k) {
-    std::string name = build::FileNamePart(VolumeFilePath(setupPath, k));
+    std::string name = FileNamePart(VolumeFilePath(setupPath, k));
     for (const build::FolderEntry& entry : entries) {
-      if (!entry.isFolder && build::EqualNoCase(entry.name, name)) {
+      if (!entry.isFolder && EqualNoCase(entry.name, name)) {
         found.push_back(VolumeFilePath(setupPath, k));
         break;
       }

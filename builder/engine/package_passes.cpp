@@ -7,7 +7,6 @@
 
 #include "builder/engine/block_pipeline.h"
 #include "builder/engine/build_files.h"
-#include "builder/engine/build_paths.h"
 #include "builder/engine/build_texts.h"
 #include "builder/engine/package_output.h"
 #include "builder/engine/source_rules.h"
@@ -17,6 +16,7 @@
 #include "container/volume_writer.h"
 #include "platform/file_io.h"
 #include "platform/file_time.h"
+#include "platform/path_rules_std.h"
 #include "settings/install_info_keys.h"
 #include "settings/record_limits.h"
 #include "settings/records.h"
@@ -116,9 +116,8 @@ bool Scan::Walk(const TreeFolder& folder, const std::string& relative) {
   if (!collisions.empty()) {
     const TreeEntry& a = folder.entries[collisions[0].first];
     const TreeEntry& b = folder.entries[collisions[0].second];
-    return Refuse(Printf(kTextNamesDifferInCase,
-                         build::JoinPath(folder.windowsPath, a.name).c_str(),
-                         build::JoinPath(folder.windowsPath, b.name).c_str()));
+    return Refuse(Printf(kTextNamesDifferInCase, JoinPath(folder.windowsPath, a.name).c_str(),
+                         JoinPath(folder.windowsPath, b.name).c_str()));
   }
   for (const TreeEntry& entry : folder.entries) {
     if (host_.CancelRequested()) break;
@@ -130,7 +129,7 @@ bool Scan::Walk(const TreeFolder& folder, const std::string& relative) {
 }
 
 bool Scan::Entry(const TreeFolder& folder, const TreeEntry& entry, const std::string& relative) {
-  std::string path = build::JoinPath(folder.windowsPath, entry.name);
+  std::string path = JoinPath(folder.windowsPath, entry.name);
   const char* noun = Noun(entry);
   if (!entry.hasCodePageForm)
     return Refuse(Printf(kTextNameWithoutCodePageForm, path.c_str(), noun));
@@ -157,8 +156,7 @@ bool Scan::Entry(const TreeFolder& folder, const TreeEntry& entry, const std::st
         for (size_t i = 0; i < ancestors_.size(); ++i) {
           if (ancestors_[i] != std::make_pair(sub.device, sub.index)) continue;
           std::string ancestor = folder.windowsPath;
-          for (size_t up = ancestors_.size() - 1; up > i; --up)
-            ancestor = build::FolderPart(ancestor);
+          for (size_t up = ancestors_.size() - 1; up > i; --up) ancestor = FolderPart(ancestor);
           return Refuse(Printf(kTextFolderLoop, path.c_str(), ancestor.c_str()));
         }
       }
@@ -386,7 +384,7 @@ PassResult ScanSources(BuildHost& host, ProjectSource& project, BuildState* stat
       if (!scan.Named(path, &entry)) return refused();
       if (!scan.Add(path, entry.size)) return refused();
       state->otherFileItems.push_back({path, std::string(), false, entry});
-      if (!build::IsInsideFolder(path, state->sourceFolder)) {
+      if (!IsInsideFolder(path, state->sourceFolder)) {
         state->sourceBytes += entry.size;
         state->sourceCount += 1;
       }
@@ -468,7 +466,7 @@ PassResult CompressPackage(BuildHost& host, ProjectSource& project, BuildState* 
     if (source.size() == 3 && source[1] == ':')
       show.ShowStatus(Printf(kStatusSourceDrive, source.substr(0, 2).c_str()));
     else
-      show.ShowStatus(Printf(kStatusSourceFolder, build::FileNamePart(source).c_str()));
+      show.ShowStatus(Printf(kStatusSourceFolder, FileNamePart(source).c_str()));
     show.ShowCurrentItem("");
     for (const SourceItem& item : state->sourceItems) {
       if (cancelled()) break;

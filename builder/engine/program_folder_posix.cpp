@@ -1,8 +1,8 @@
 #include <unistd.h>
 
 #include "builder/engine/build_files.h"
-#include "builder/engine/build_paths.h"
 #include "platform/host_path.h"
+#include "platform/path_rules_std.h"
 
 namespace cg {
 namespace build {

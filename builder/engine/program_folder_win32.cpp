@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "builder/engine/build_files.h"
-#include "builder/engine/build_paths.h"
+#include "platform/path_rules_std.h"
 
 namespace cg {
 namespace build {

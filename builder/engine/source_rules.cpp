@@ -6,12 +6,11 @@
 
 #include "container/block_names.h"
 #include "platform/path_rules.h"
+#include "platform/text_rules.h"
 
 namespace cg {
 
 namespace {
-
-bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
 // The part before the first dot, upper-cased (single-byte letters only).
 std::string BaseUpper(const std::string& name) {
@@ -29,7 +28,7 @@ std::string BaseUpper(const std::string& name) {
 NameFault WindowsNameFault(const std::string& name) {
   for (size_t i = 0; i < name.size(); ++i) {
     unsigned char c = (unsigned char)name[i];
-    if (IsLeadByte(c) && i + 1 < name.size()) {
+    if (IsLeadByte949(name[i]) && i + 1 < name.size()) {
       ++i;  // a trail byte may be any value, a backslash's included
       continue;
     }

@@ -3,13 +3,14 @@
 #include <stdio.h>
 
 #include "builder/engine/build_files.h"
-#include "builder/engine/build_paths.h"
 #include "builder/engine/build_time.h"
 #include "builder/engine/package_output.h"
 #include "builder/engine/page_fields.h"
 #include "builder/engine/text_format.h"
 #include "builder/engine/validator.h"
+#include "platform/drive_type.h"
 #include "platform/file_io.h"
+#include "platform/path_rules_std.h"
 #include "settings/folder_words.h"
 #include "settings/install_info_keys.h"
 #include "settings/project_keys.h"
@@ -21,17 +22,8 @@
 namespace cg {
 
 namespace {
-
-using build::EqualNoCase;
 using build::FileExists;
-using build::FileNamePart;
-using build::IsAbsolutePath;
-using build::IsBlank;
-using build::JoinPath;
-using build::NormaliseFolder;
 using build::Printf;
-using build::TrimBlanks;
-using build::TrimBlanksAndBackslashes;
 
 // Values longer than the pages' buffers are cut as the builder's own reads
 // cut them.
@@ -128,8 +120,9 @@ std::string Validator::Resolve(const std::string& path) {
 }
 
 bool Validator::InstallTimePath(const std::string& path, std::string* installPath) {
-  if (build::IsInsideFolder(path, state_.sourceFolder)) {
-    *installPath = JoinPath(kWordInstallDir, build::RelativeToFolder(path, state_.sourceFolder));
+  std::string relative;
+  if (PathBelowFolder(path, state_.sourceFolder, &relative)) {
+    *installPath = JoinPath(kWordInstallDir, relative);
     return true;
   }
   if (state_.otherFiles) {
@@ -282,7 +275,7 @@ bool Validator::CheckInstallFolder(const BuildSetting& setting, int page, Settin
         return false;
       value->shown = text;
     } else if (IsAbsolutePath(parts.fallback)) {
-      if (build::IsNetworkPath(parts.fallback))
+      if (IsNetworkPath(parts.fallback))
         return Stop(MessageKind::kWarning, kTextFallbackFolderRemote, page, control);
       if (edited &&
           !host_.Message(MessageKind::kWarningQuestion, kTextFallbackFolderAbsolute, kBuildCaption))
@@ -296,7 +289,7 @@ bool Validator::CheckInstallFolder(const BuildSetting& setting, int page, Settin
       return false;
     value->text = value->shown = proposed;
   } else if (IsAbsolutePath(folder)) {
-    if (build::IsNetworkPath(folder))
+    if (IsNetworkPath(folder))
       return Stop(MessageKind::kWarning, kTextInstallFolderRemote, page, control);
     if (edited &&
         !host_.Message(MessageKind::kWarningQuestion, kTextInstallFolderAbsolute, kBuildCaption))
@@ -317,16 +310,16 @@ bool Validator::CheckOutputFolder(const BuildSetting& setting, int page, Setting
       return StopSilently(page, control);
     host_.WritePageField(page, control, folder);
     host_.SetChangeFlag(ChangeFlag::kOutputFolderModified, true);
-    if (build::IsInsideFolder(folder, state_.sourceFolder))
+    if (IsInsideFolder(folder, state_.sourceFolder))
       return Stop(MessageKind::kWarning, kTextOutputFolderInsideSource, page, control);
   } else if (!IsAbsolutePath(folder)) {
     return Stop(MessageKind::kWarning, setting.texts.wrong, page, control);
   } else {
     if (host_.ChangeFlagSet(ChangeFlag::kOutputFolderModified)) {
-      std::string drive = build::DrivePart(folder);
-      build::DriveKind kind =
-          drive.empty() ? build::DriveKind::kRemote : build::DriveKindOf(drive + "\\");
-      if (kind == build::DriveKind::kRemovable || kind == build::DriveKind::kCdRom) {
+      std::string drive = DrivePart(folder);
+      // A network path has no drive letter: it counts as remote.
+      DriveKind kind = drive.empty() ? kDriveRemote : DriveType((drive + "\\").c_str());
+      if (kind == kDriveRemovable || kind == kDriveCdRom) {
         if (!host_.Message(MessageKind::kQuestion,
                            Printf(kTextOutputDriveRemovable, drive.c_str(), drive.c_str()),
                            kBuildCaption))
@@ -335,7 +328,7 @@ bool Validator::CheckOutputFolder(const BuildSetting& setting, int page, Setting
       }
       host_.SetChangeFlag(ChangeFlag::kFileNameModified, true);
     }
-    if (build::IsInsideFolder(folder, state_.sourceFolder))
+    if (IsInsideFolder(folder, state_.sourceFolder))
       return Stop(MessageKind::kWarning, kTextOutputFolderInsideSource, page, control);
     if (!build::FolderExists(folder) &&
         !host_.Message(MessageKind::kPlainQuestion,
@@ -359,7 +352,7 @@ bool Validator::CheckFileName(const BuildSetting& setting, int page, SettingValu
     host_.SetChangeFlag(ChangeFlag::kFileNameModified, true);
     name = proposed;
   } else {
-    size_t dot = build::ExtensionOffset(name);
+    size_t dot = ExtensionOffset(name);
     if (dot == std::string::npos || !EqualNoCase(name.substr(dot), ".exe")) name += ".exe";
   }
   value->shown = name;
@@ -414,7 +407,7 @@ bool Validator::CheckInfoText(const BuildSetting& setting, int page, SettingValu
 bool Validator::CheckPostInfo(const BuildSetting& setting, int page, SettingValue* value) {
   const std::string path = value->text;
   if (path.empty()) return Stop(MessageKind::kWarning, setting.texts.blank, page, setting.control);
-  if (!build::StartsWithNoCase(path, kWebScheme)) {
+  if (!StartsWithNoCase(path, kWebScheme)) {
     std::string resolved = Resolve(path);
     if (!FileExists(resolved))
       return Stop(MessageKind::kWarning, setting.texts.notFound, page, setting.control);
@@ -503,7 +496,7 @@ bool Validator::Run(const std::string& builderFolder) {
   std::string folder = builderFolder;
   while (folder.size() > 1 && folder.back() == '\\' && folder[folder.size() - 2] != ':')
     folder.pop_back();
-  state_.builderFolder = build::LowerAscii(folder);
+  state_.builderFolder = LowerAscii(folder);
   if (!CreateTemporaryFiles()) return false;
   ReadSwitches();
   for (int i = 0; i < kBuildSettingCount; ++i)

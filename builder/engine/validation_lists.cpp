@@ -1,10 +1,10 @@
 // The checks of the four list pages: shortcuts, other files, registry and
 // INI entries, each record reported under its project number.
 #include "builder/engine/build_files.h"
-#include "builder/engine/build_paths.h"
 #include "builder/engine/page_fields.h"
 #include "builder/engine/text_format.h"
 #include "builder/engine/validator.h"
+#include "platform/path_rules_std.h"
 #include "settings/builder_words.h"
 #include "settings/folder_words.h"
 #include "settings/install_info_keys.h"
@@ -17,12 +17,7 @@ namespace cg {
 namespace {
 
 using build::FileExists;
-using build::FileNamePart;
-using build::IsBlank;
-using build::JoinPath;
 using build::Printf;
-using build::TrimBlanks;
-using build::TrimBlanksAndBackslashes;
 
 struct NumberedRecord {
   std::string text;
@@ -84,7 +79,7 @@ bool Validator::CheckShortcuts(const BuildSetting& setting, int page) {
       }
       record.location = ReplaceProgramGroup(record.location, group);
     }
-    std::string targetFolder = build::FolderPart(installTarget);
+    std::string targetFolder = FolderPart(installTarget);
     record.arguments = ReplaceTargetDir(record.arguments, targetFolder);
     record.workingFolder = ReplaceTargetDir(record.workingFolder, targetFolder);
     std::string installIcon;

@@ -15,6 +15,7 @@
 #include "platform/path_rules.h"
 #include "platform/posix/host_mapping.h"
 #include "platform/temp_candidates.h"
+#include "platform/text_rules.h"
 
 namespace cg {
 
@@ -44,7 +45,9 @@ int Variable(const char* name, char* out, unsigned size) {
 int TempFileName(const char* folder, const char* prefix, char* out, unsigned size) {
   if (out == nullptr || size == 0) return 0;
   out[0] = 0;
-  if (folder == nullptr || folder[0] == 0 || prefix == nullptr || !FolderExists(folder)) return 0;
+  if (folder == nullptr || folder[0] == 0 || prefix == nullptr ||
+      TextBytes(folder) > kTempNameFolderLimit || !FolderExists(folder))
+    return 0;
   std::string stem;
   for (int i = 0; i < 3 && prefix[i] != 0; ++i) stem += prefix[i];
   // Like the system's service: four hex digits, counting on from a start

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/file_time.h"
+#include "platform/folder_list.h"
 
 namespace cg {
 
@@ -19,25 +20,13 @@ FILETIME ToFiletime(FileTime time) {
   return result;
 }
 
-int HasWildcard(const char* path) {
-  for (; *path != 0; ++path) {
-    if (*path == '*' || *path == '?') return 1;
-  }
-  return 0;
-}
-
 }  // namespace
 
 int FileLastWriteTime(const char* path, FileTime* time) {
-  if (path == 0 || path[0] == 0 || HasWildcard(path)) return 0;
   // A search works for files and folders alike on both system families.
-  WIN32_FIND_DATAA data;
-  UINT oldMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-  HANDLE find = FindFirstFileA(path, &data);
-  SetErrorMode(oldMode);
-  if (find == INVALID_HANDLE_VALUE) return 0;
-  FindClose(find);
-  *time = FromFiletime(data.ftLastWriteTime);
+  FolderEntry entry;
+  if (!FindEntry(path, &entry)) return 0;
+  *time = entry.lastWriteTime;
   return 1;
 }
 

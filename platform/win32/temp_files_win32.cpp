@@ -33,7 +33,9 @@ int Variable(const char* name, char* out, unsigned size) {
 int TempFileName(const char* folder, const char* prefix, char* out, unsigned size) {
   if (out == 0 || size == 0) return 0;
   out[0] = 0;
-  if (folder == 0 || folder[0] == 0 || prefix == 0) return 0;
+  if (folder == 0 || folder[0] == 0 || prefix == 0 ||
+      (unsigned)lstrlenA(folder) > kTempNameFolderLimit)
+    return 0;
   char name[MAX_PATH];
   if (GetTempFileNameA(folder, prefix, 0, name) == 0) return 0;
   if (!CopyOut(name, out, size)) {

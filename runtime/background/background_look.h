@@ -7,8 +7,9 @@
 #include <stdio.h>
 #include <windows.h>
 
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
 #include "settings/font_record.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 

@@ -4,12 +4,13 @@
 #include <windows.h>
 
 #include "container/format.h"
-#include "platform/path_rules.h"
 #include "platform/file_system.h"
-#include "runtime/rules/bounded_copy.h"
+#include "platform/path_rules.h"
+#include "platform/text_rules.h"
 #include "runtime/process/run_program.h"
 #include "runtime/texts/english_messages.h"
 #include "runtime/ui/message_box.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 

@@ -1,6 +1,5 @@
 #include "runtime/entry/command_line.h"
-
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
 
 namespace cg {
 

@@ -3,16 +3,17 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include "platform/text_rules.h"
 #include "runtime/bootstrap/bootstrap.h"
 #include "runtime/entry/command_line.h"
-#include "runtime/rules/bounded_copy.h"
-#include "runtime/session/run_state.h"
 #include "runtime/install/finishing_after_restart.h"
+#include "runtime/session/run_state.h"
 #include "runtime/start/install_start.h"
-#include "runtime/uninstall/uninstaller.h"
-#include "runtime/wizard/after_restart.h"
 #include "runtime/texts/english_messages.h"
 #include "runtime/ui/message_box.h"
+#include "runtime/uninstall/uninstaller.h"
+#include "runtime/wizard/after_restart.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 

@@ -4,6 +4,7 @@
 #include "runtime/install/deferred_registration.h"
 #include "runtime/install/registration.h"
 #include "settings/profile.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 
@@ -17,8 +18,8 @@ int RunSection(const char* section, Registration registration, const char* file,
   for (int n = 1;; ++n) {
     char key[16];
     wsprintfA(key, "%d", n);
-    char path[MAX_PATH];
-    if (!ReadText(section, key, "", path, MAX_PATH, file)) break;
+    char path[kTextSize];
+    if (!ReadText(section, key, "", path, kTextSize, file)) break;
     if (!registration(path)) {
       ++failures;
       if (failed) failed(path, context);
@@ -36,8 +37,8 @@ int DeferRegistration(const char* section, const char* path, int* lastNumber,
   wsprintfA(key, "%d", ++*lastNumber);
   WriteText(section, key, path, endInstallFile);
   FlushStore(endInstallFile);
-  char stored[MAX_PATH];
-  return ReadText(section, key, "", stored, MAX_PATH, endInstallFile) &&
+  char stored[kTextSize];
+  return ReadText(section, key, "", stored, kTextSize, endInstallFile) &&
          lstrcmpA(stored, path) == 0;
 }
 

@@ -2,27 +2,30 @@
 #include <windows.h>
 #include <objbase.h>
 
+#include "runtime/install/finishing_after_restart.h"
 #include "platform/file_system.h"
 #include "platform/path_rules.h"
 #include "platform/temp_files.h"
-#include "runtime/install/finishing_after_restart.h"
 #include "runtime/install/finishing_dialog.h"
 #include "runtime/install/restart_replace.h"
 #include "runtime/process/run_program.h"
 #include "runtime/session/run_state.h"
+#include "runtime/system/end_install_info.h"
+#include "runtime/system/system_keys.h"
 #include "settings/profile.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 
 int RunFinishingAfterRestart(const char* endInstallPath) {
-  char path[kPathSize];
+  char path[kTextSize];
   if (!IsNtFamily() && WindowsFolder(path, sizeof path) &&
-      JoinPath(path, "WININIT.BAK", path, sizeof path))
+      JoinPath(path, kWininitBackup, path, sizeof path))
     FileDelete(path);
   if (FileExists(endInstallPath)) {
-    char title[kPathSize];
-    ReadText("General", "Title", "", title, sizeof title, endInstallPath);
-    SetLanguage(ReadInteger("General", "Language", 0, endInstallPath));
+    char title[kTextSize];
+    ReadText(kSectionGeneral, kInfoTitle, "", title, sizeof title, endInstallPath);
+    SetLanguage(ReadInteger(kSectionGeneral, kInfoLanguage, 0, endInstallPath));
     SetProductTitle(title);
     // Servers may need COM on the thread that registers them.
     HRESULT com = CoInitialize(NULL);
@@ -31,8 +34,8 @@ int RunFinishingAfterRestart(const char* endInstallPath) {
   }
   // The second step, the finish page, runs as its own process: "~i" and
   // the same end-install information.
-  char arguments[kPathSize + 2] = "~i";
-  lstrcpynA(arguments + 2, endInstallPath, kPathSize);
+  char arguments[kTextSize + 2] = "~i";
+  lstrcpynA(arguments + 2, endInstallPath, kTextSize);
   if (GetModuleFileNameA(NULL, path, sizeof path) - 1 < sizeof path - 1)
     RunProgram(path, arguments, 0);
   return 0;

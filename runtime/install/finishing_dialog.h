@@ -1,10 +1,8 @@
 // The small box shown after a restart while the registrations that waited
-// for it are performed (template 1058).
+// for it are performed (template IDD_FINISHING).
 #pragma once
 
 namespace cg {
-
-const int kFinishingDialogTemplate = 1058;
 
 // Shows "Finishing installation...", performs every deferred registration of
 // the end-install information file a second later, each failure named in a

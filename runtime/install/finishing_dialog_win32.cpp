@@ -1,8 +1,9 @@
 #include <stdio.h>
 #include <windows.h>
 
-#include "runtime/install/deferred_registration.h"
 #include "runtime/install/finishing_dialog.h"
+#include "runtime/install/deferred_registration.h"
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/run_state.h"
 #include "runtime/texts/install_texts.h"
 #include "runtime/ui/current_page.h"
@@ -11,8 +12,6 @@
 namespace cg {
 
 namespace {
-
-const int kFinishingText = 1033;
 
 void ReportFailure(const char* path, void*) {
   char message[512];
@@ -24,7 +23,7 @@ INT_PTR CALLBACK FinishingProc(HWND dialog, UINT message, WPARAM, LPARAM lParam)
   if (message == WM_INITDIALOG) {
     SetWindowLongPtrA(dialog, DWLP_USER, lParam);
     SetCurrentPage(dialog);
-    SetDlgItemTextA(dialog, kFinishingText, PickText(kTextFinishing, Language()));
+    SetDlgItemTextA(dialog, IDC_FINISHING_TEXT, PickText(kTextFinishing, Language()));
     // The box is on the screen before the registrations keep the thread busy.
     SetTimer(dialog, 1, 1000, 0);
     return TRUE;
@@ -43,7 +42,7 @@ INT_PTR CALLBACK FinishingProc(HWND dialog, UINT message, WPARAM, LPARAM lParam)
 }  // namespace
 
 void RunFinishingDialog(const char* endInstallPath) {
-  DialogBoxParamA(GetModuleHandleA(0), MAKEINTRESOURCEA(kFinishingDialogTemplate), 0, FinishingProc,
+  DialogBoxParamA(GetModuleHandleA(0), MAKEINTRESOURCEA(IDD_FINISHING), 0, FinishingProc,
                   reinterpret_cast<LPARAM>(endInstallPath));
 }
 

@@ -7,6 +7,7 @@
 
 #include "container/package_reader.h"
 #include "runtime/block_services.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 
@@ -20,7 +21,7 @@ struct InUseReplacement {
   InUseOutcome outcome;
   // The temporary file written instead (kRestartPending, kNoAdminRights):
   // the uninstaller must remove it if it is still there.
-  char temporary[260];
+  char temporary[kTextSize];
 };
 
 // ExtractBlockToFile, and when the destination is in use, the same block
@@ -28,8 +29,9 @@ struct InUseReplacement {
 // at restart was requested (WININIT.INI [Rename] on Windows 9x, the
 // system's pending moves on the NT family with administrator rights).
 // Returns the bytes written or -1 with *fault; *replacement says where the
-// data went. A temporary file that could not be named, or whose move could
-// not be requested, is removed and gives kExtractCreateFailed.
+// data went. A temporary file that could not be named, whose name the
+// uninstaller's lists cannot hold, or whose move could not be requested, is
+// removed and gives kExtractCreateFailed.
 int64_t ExtractBlockReplacingInUse(PackageReader* reader, const char* target, void* buffer,
                                    uint32_t bufferSize, ExtractProgress progress, void* context,
                                    ExtractFault* fault, InUseReplacement* replacement);

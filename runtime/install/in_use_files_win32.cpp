@@ -1,19 +1,22 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include "runtime/install/in_use_files.h"
 #include "platform/path_rules.h"
 #include "platform/temp_files.h"
-#include "runtime/install/in_use_files.h"
 #include "runtime/install/restart_replace.h"
+#include "runtime/rules/source_file_list.h"
+#include "runtime/system/system_keys.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 
 int RequestReplaceAtRestart(const char* temporary, const char* target, int* noAdminRights) {
   *noAdminRights = 0;
   if (!IsNtFamily()) {
-    char windows[MAX_PATH];
-    char wininit[MAX_PATH];
-    if (!WindowsFolder(windows, MAX_PATH) || !JoinPath(windows, "WININIT.INI", wininit, MAX_PATH))
+    char windows[kTextSize];
+    char wininit[kTextSize];
+    if (!WindowsFolder(windows, kTextSize) || !JoinPath(windows, kWininitFile, wininit, kTextSize))
       return 0;
     return ReplaceAtRestartWininit(wininit, temporary, target);
   }
@@ -37,21 +40,22 @@ int64_t ExtractBlockReplacingInUse(PackageReader* reader, const char* target, vo
   // still whole for the second try.
   if (written >= 0 || direct != kExtractTargetInUse) return written;
 
-  char folder[MAX_PATH];
-  if (!FolderPart(target, folder, MAX_PATH) ||
-      !TempFileName(folder, "_cg", replacement->temporary, sizeof replacement->temporary)) {
-    replacement->temporary[0] = 0;
-    if (fault) *fault = kExtractCreateFailed;
-    return -1;
-  }
+  // The uninstaller removes the temporary file should it outlive the
+  // restart, so its lists must hold the name, which may be longer than the
+  // target's.
+  char folder[kTextSize];
   int noAdminRights = 0;
-  if (RequestReplaceAtRestart(replacement->temporary, target, &noAdminRights)) {
-    replacement->outcome = InUseOutcome::kRestartPending;
-  } else if (noAdminRights) {
-    // The installation goes on; the data lands in a file nobody moves.
-    replacement->outcome = InUseOutcome::kNoAdminRights;
-  } else {
-    DeleteFileA(replacement->temporary);
+  if (FolderPart(target, folder, kTextSize) &&
+      TempFileName(folder, "_cg", replacement->temporary, sizeof replacement->temporary) &&
+      FitsUninstallLists(replacement->temporary, 0)) {
+    if (RequestReplaceAtRestart(replacement->temporary, target, &noAdminRights))
+      replacement->outcome = InUseOutcome::kRestartPending;
+    else if (noAdminRights)
+      // The installation goes on; the data lands in a file nobody moves.
+      replacement->outcome = InUseOutcome::kNoAdminRights;
+  }
+  if (replacement->outcome == InUseOutcome::kNotInUse) {
+    if (replacement->temporary[0]) DeleteFileA(replacement->temporary);
     replacement->temporary[0] = 0;
     if (fault) *fault = kExtractCreateFailed;
     return -1;

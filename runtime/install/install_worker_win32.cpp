@@ -1,5 +1,6 @@
 #include "runtime/install/install_worker.h"
 
+#include "container/block_names.h"
 #include "platform/file_system.h"
 #include "platform/path_rules.h"
 #include "runtime/install/deferred_registration.h"
@@ -12,6 +13,7 @@
 #include "runtime/rules/install_records.h"
 #include "runtime/rules/progress_pacing.h"
 #include "runtime/rules/source_block_path.h"
+#include "runtime/rules/source_file_list.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "runtime/texts/install_texts.h"
@@ -19,7 +21,9 @@
 #include "runtime/ui/current_page.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/page_notifications.h"
+#include "settings/install_info_keys.h"
 #include "settings/profile.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 
@@ -82,7 +86,7 @@ void FolderMade(const char* folder, void*) {
 }
 
 void CreateParentFolders(const char* destination) {
-  char folder[kPathSize];
+  char folder[kTextSize];
   if (FolderPart(destination, folder, sizeof folder) && folder[0])
     CreateFolders(folder, FolderMade, 0);
 }
@@ -122,6 +126,14 @@ int WriteBlock(Worker* w, const char* destination) {
   return 0;
 }
 
+// A file whose path the uninstaller's lists cannot hold is refused before
+// anything of it is written: installed, it could never be removed again.
+int RefusedForItsPath(Worker* w, const char* destination, int replacesExisting) {
+  if (FitsUninstallLists(destination, replacesExisting)) return 0;
+  Warn(w, kTextCantInstallFile, destination, MB_ICONSTOP);
+  return 1;
+}
+
 // The answer of the replace dialog for the file at destination.
 int Ask(Worker* w, const char* destination, const ExistingFile& existing, const BlockInfo& block,
         int* answer) {
@@ -134,8 +146,8 @@ int Ask(Worker* w, const char* destination, const ExistingFile& existing, const 
 // block not named "Src", which stays current for the other files.
 int SourceFolderPass(Worker* w) {
   InstallSession& s = Session();
-  w->sourceAnswer =
-      ReadInteger("General", "ConfirmOverwriteSourceFolderFile", 1, s.files.installInfo) == 0;
+  w->sourceAnswer = ReadInteger(kSectionGeneral, kInfoConfirmOverwriteSourceFolderFile, 1,
+                                s.files.installInfo) == 0;
   while (!AbortRequested()) {
     int next = NextBlock(s.reader);
     if (next == kNextBlockEnd) return 1;
@@ -153,7 +165,7 @@ int SourceFolderPass(Worker* w) {
       return 0;
     }
     // A path too long to hold whole would name another file.
-    char destination[kPathSize];
+    char destination[kTextSize];
     if (!JoinPath(s.folders.installDir, relative, destination, sizeof destination)) {
       Warn(w, kTextCantInstallFile, relative, MB_ICONSTOP);
       return 0;
@@ -164,6 +176,7 @@ int SourceFolderPass(Worker* w) {
       continue;
     }
     ItemStarted(w, relative);
+    if (RefusedForItsPath(w, destination, 0)) return 0;
     // Most destinations are new: created so at once, they are written with
     // one lookup of their name instead of two (a test, then the creation).
     CreateParentFolders(destination);
@@ -199,7 +212,7 @@ int SourceFolderPass(Worker* w) {
         continue;
       }
     }
-    if (!WriteBlock(w, destination)) return 0;
+    if (RefusedForItsPath(w, destination, exists) || !WriteBlock(w, destination)) return 0;
     AppendSourceFile(&s.record, destination, exists);
   }
   return 1;
@@ -220,19 +233,19 @@ int Register(Worker* w, const char* path, int typeLibrary) {
   return done;
 }
 
-// The other files, each to its own destination by its [MiscFile] record and
-// its block "Misc%d".
+// The other files, each to its own destination by its numbered [MiscFile]
+// record and its block of the same number.
 int OtherFilesPass(Worker* w) {
   InstallSession& s = Session();
   for (int n = 1; !AbortRequested(); ++n) {
     char key[24];
     char text[kMiscFileRecordSize];
-    wsprintfA(key, "MiscFile%d", n);
-    if (!ReadText("MiscFile", key, 0, text, sizeof text, s.files.installInfo)) return 1;
+    wsprintfA(key, kInfoMiscFileRecord, n);
+    if (!ReadText(kSectionMiscFile, key, 0, text, sizeof text, s.files.installInfo)) return 1;
     MiscFileRecord record;
     ParseMiscFileRecord(text, &record);
     BlockInfo block;
-    wsprintfA(key, "Misc%d", n);
+    wsprintfA(key, kBlockOtherFileFormat, n);
     if ((n > 1 && NextBlock(s.reader) != kNextBlockOk) || !BlockNameIs(s.reader, key) ||
         ReadBlockHeader(s.reader, &block) != 0) {
       ReportCorrupted(w);
@@ -244,6 +257,8 @@ int OtherFilesPass(Worker* w) {
       Warn(w, kTextCantInstallFile, destination, MB_ICONSTOP);
       return 0;
     }
+    // Before its shared count: a refused file leaves nothing behind.
+    if (RefusedForItsPath(w, destination, 0)) return 0;
     ItemStarted(w, destination);
     ExistingFile existing;
     int exists = ReadExistingFile(destination, &existing);
@@ -277,7 +292,7 @@ DWORD WINAPI WorkerThread(void* page) {
   Worker w = {static_cast<HWND>(page), 0, 0, 0, 0, {0, 0, 0}, ""};
   StartProgressPace(&w.pace, GetTickCount());
   InstallSession& s = Session();
-  s.restartNeeded = ReadInteger("General", "NeedRestart", 0, s.files.installInfo) != 0;
+  s.restartNeeded = ReadInteger(kSectionGeneral, kInfoNeedRestart, 0, s.files.installInfo) != 0;
   int ok = SourceFolderPass(&w) && OtherFilesPass(&w);
   SendProgress(&w);
   // The source files' count key, before the rollback or the uninstall

@@ -1,13 +1,11 @@
 // The question whether a file already at a destination is replaced by the
-// package's file (template 1065), asked by the install worker.
+// package's file (template IDD_REPLACE), asked by the install worker.
 #pragma once
 
 #include "container/package_reader.h"
 #include "runtime/install/existing_file.h"
 
 namespace cg {
-
-const int kReplaceDialogTemplate = 1065;
 
 struct ReplaceQuestion {
   const char* destination;  // the existing file, which the new one would replace

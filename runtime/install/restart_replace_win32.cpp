@@ -4,6 +4,7 @@
 #include "runtime/install/restart_replace.h"
 #include "runtime/rules/wininit_rename.h"
 #include "settings/profile.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 
@@ -76,21 +77,21 @@ int DeleteAtRestartNt(const char* path) {
 }
 
 int ReplaceAtRestartWininit(const char* wininit, const char* temporary, const char* destination) {
-  char shortDestination[MAX_PATH];
-  char shortTemporary[MAX_PATH];
-  if (!ShortPath(destination, shortDestination, MAX_PATH) ||
-      !ShortPath(temporary, shortTemporary, MAX_PATH))
+  char shortDestination[kTextSize];
+  char shortTemporary[kTextSize];
+  if (!ShortPath(destination, shortDestination, kTextSize) ||
+      !ShortPath(temporary, shortTemporary, kTextSize))
     return 0;
   WriteText(kRenameSection, shortDestination, shortTemporary, wininit);
   FlushStore(wininit);
-  char stored[MAX_PATH];
-  return ReadText(kRenameSection, shortDestination, "", stored, MAX_PATH, wininit) &&
+  char stored[kTextSize];
+  return ReadText(kRenameSection, shortDestination, "", stored, kTextSize, wininit) &&
          lstrcmpA(stored, shortTemporary) == 0;
 }
 
 int DeleteAtRestartWininit(const char* wininit, const char* path) {
-  char shortName[MAX_PATH];
-  if (!ShortPath(path, shortName, MAX_PATH)) return 0;
+  char shortName[kTextSize];
+  if (!ShortPath(path, shortName, kTextSize)) return 0;
   // A profile write keeps one key of a name, so the line is written under a
   // placeholder key whose name is then changed to NUL in the file itself.
   WriteText(kRenameSection, kPendingDeleteKey, shortName, wininit);

@@ -3,12 +3,11 @@
 
 #include "runtime/install/shared_files.h"
 #include "runtime/rules/shared_counts.h"
+#include "runtime/system/system_keys.h"
 
 namespace cg {
 
 namespace {
-
-const char kSharedDllsKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
 
 RegistryData QueryCount(HKEY key, const char* path) {
   RegistryData data;

@@ -3,9 +3,10 @@
 #include <stdio.h>
 #include <windows.h>
 
-#include "platform/path_rules.h"
 #include "platform/file_system.h"
-#include "runtime/rules/bounded_copy.h"
+#include "platform/path_rules.h"
+#include "platform/text_rules.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 

@@ -3,9 +3,10 @@
 65,536 bytes in all). Run again after changing a picture; the .ico files are
 kept in the tree so the build needs no Python.
 
-  1055 install.ico     a box with an arrow into it (install pages, main window)
-  1056 uninstall.ico   the box with a red cross (uninstall pages)
-  1057 stage_mark.ico  a check mark (done stages of the uninstall page)
+  install.ico     a box with an arrow into it (install pages, main window)
+  uninstall.ico   the box with a red cross (uninstall pages)
+  stage_mark.ico  a check mark (done stages of the uninstall page)
+Their resource numbers are in resource_ids.h.
 """
 import struct
 

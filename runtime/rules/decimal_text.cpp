@@ -1,6 +1,5 @@
 #include "runtime/rules/decimal_text.h"
-
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
 
 namespace cg {
 

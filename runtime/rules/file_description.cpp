@@ -1,6 +1,6 @@
 #include "runtime/rules/file_description.h"
 
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
 #include "runtime/rules/decimal_text.h"
 
 namespace cg {

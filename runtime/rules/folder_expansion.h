@@ -2,8 +2,9 @@
 // their expansion in paths, arguments and values of the package.
 #pragma once
 
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
 #include "runtime/rules/word_expansion.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 

@@ -1,6 +1,6 @@
 // The list records of the install information file as the runtime reads
-// them: [Shortcut] "Shortcut%d", [MiscFile] "MiscFile%d", [Registry]
-// "Registry%d" and [Ini] "Ini%d". Their read sizes are in
+// them: the numbered keys of [Shortcut], [MiscFile], [Registry] and [Ini]
+// (settings/install_info_keys.h). Their read sizes are in
 // settings/record_limits.h: a longer record is read only that far.
 #pragma once
 

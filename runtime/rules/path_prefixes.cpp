@@ -1,6 +1,5 @@
 #include "runtime/rules/path_prefixes.h"
-
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
 
 namespace cg {
 

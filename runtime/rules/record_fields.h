@@ -3,7 +3,8 @@
 // holds at most 259 characters.
 #pragma once
 
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 

@@ -4,7 +4,8 @@
 // file system) is handed in, so the rule itself needs no system call.
 #pragma once
 
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 

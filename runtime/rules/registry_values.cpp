@@ -1,6 +1,6 @@
 #include "runtime/rules/registry_values.h"
 
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
 
 namespace cg {
 

@@ -1,8 +1,9 @@
 #include "runtime/rules/shortcut_paths.h"
 
 #include "platform/path_rules.h"
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
 #include "runtime/rules/path_prefixes.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 

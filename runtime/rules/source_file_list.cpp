@@ -4,10 +4,15 @@
 
 namespace cg {
 
+int FitsUninstallLists(const char* path, int replacesExisting) {
+  unsigned length = TextBytes(path);
+  return length > 0 && length + (replacesExisting ? 1 : 0) <= kListedPathLimit;
+}
+
 unsigned EncodeSourceFileRecord(const char* path, int replacedExisting, unsigned char* out) {
+  if (!FitsUninstallLists(path, replacedExisting)) return 0;
   unsigned length = TextBytes(path);
   unsigned total = length + (replacedExisting ? 1 : 0);
-  if (length == 0 || total > 255) return 0;
   out[0] = static_cast<unsigned char>(total);
   for (unsigned i = 0; i < length; ++i) out[1 + i] = static_cast<unsigned char>(path[i]);
   if (replacedExisting) out[1 + length] = '*';

@@ -1,4 +1,4 @@
-// The source file list of the uninstall information file (block "CGFL"):
+// The source file list of the uninstall information file (its own block):
 // one record per file the installation wrote, a length byte n followed by n
 // bytes of the full path, no terminator. A path ending in "*" is a file that
 // replaced one already on the disk; the "*" is not part of the path.
@@ -6,19 +6,32 @@
 
 #include <stdint.h>
 
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 
-// A record is at most the length byte and 255 path bytes.
-constexpr unsigned kSourceFileRecordSize = 256;
+// The longest path a record holds, its "*" included: the length byte counts
+// no more. The uninstaller's handled-files list has the same records, so
+// this is the longest full path of anything an installation writes.
+constexpr unsigned kListedPathLimit = 255;
+// A record is at most the length byte and kListedPathLimit path bytes.
+constexpr unsigned kSourceFileRecordSize = kListedPathLimit + 1;
 
 // Encodes the record for path into out (at least kSourceFileRecordSize
 // bytes); the number of bytes to write, or 0 when the path (with its "*")
-// does not fit in 255 bytes or is empty. Such a path is not written at all:
-// cut to fit, it would name another file or folder, which the uninstaller
-// would delete instead.
+// does not fit in kListedPathLimit bytes or is empty. Such a path is not
+// written at all: cut to fit, it would name another file or folder, which
+// the uninstaller would delete instead.
 unsigned EncodeSourceFileRecord(const char* path, int replacedExisting, unsigned char* out);
+
+// Nonzero when the uninstaller's lists can hold a file the installation is
+// about to write at path (replacing one already there when replacesExisting
+// is set, which a source-folder file's record marks with a "*"). Every other
+// record of an installed file (its [MiscFile] entry, its registrations, its
+// shared count, the folders above it) holds more, so a file for which this
+// says no must not be written: the uninstaller would not know it.
+int FitsUninstallLists(const char* path, int replacesExisting);
 
 // Where the records are read from: fills up to count bytes and returns the
 // number filled (fewer only at the end), or -1 when reading fails.

@@ -6,7 +6,8 @@
 #include <stdint.h>
 
 #include "container/format.h"
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 

@@ -13,12 +13,14 @@ struct ListNames {
   unsigned entrySize;
 };
 
+// Two lists are named like the install information's sections they come
+// from.
 const ListNames kListNames[kUninstallListCount] = {
     {"Folder", "FolderCount", kPlainEntrySize},
     {"SourceFile", "SourceFileCount", kPlainEntrySize},
-    {"MiscFile", "MiscFileCount", kMiscFileEntrySize},
+    {kSectionMiscFile, "MiscFileCount", kMiscFileEntrySize},
     {"ShellFolder", "ShellFolderCount", kPlainEntrySize},
-    {"Shortcut", "ShortcutCount", kPlainEntrySize},
+    {kSectionShortcut, "ShortcutCount", kPlainEntrySize},
     {"RegistrySubKey", "RegistrySubKeyCount", kRegistrySubKeyEntrySize},
     {"RegistryValue", "RegistryValueCount", kThreeFieldEntrySize},
     {"IniFile", "IniFileCount", kPlainEntrySize},

@@ -1,12 +1,23 @@
-// The uninstall record (block "CGUI" of the uninstall information file): a
+// The uninstall record (a block of the uninstall information file): a
 // profile file whose list sections each hold a count key and entries "1" to
 // the count in the order of installation. The uninstaller reads every list
 // except the source files backwards, so that what was made last goes first.
 #pragma once
 
 #include "runtime/rules/record_fields.h"
+#include "settings/install_info_keys.h"
 
 namespace cg {
+
+// The record's single keys: [General] UninstallType (0 ask about files the
+// installation did not make, 1 delete them, 2 leave them), [Window]
+// WizardStamp, and the uninstall program with its arguments, folder words
+// expanded, only when the project has one.
+inline constexpr auto& kRecordUninstallType = kInfoUninstallType;
+inline constexpr auto& kRecordWizardStamp = kInfoWizardStamp;
+inline constexpr char kRecordSectionSilentTool[] = "UninstallSilentTool";
+inline constexpr char kRecordSilentToolPath[] = "Path";
+inline constexpr char kRecordSilentToolArg[] = "Arg";
 
 enum class UninstallList {
   kFolder,

@@ -1,7 +1,8 @@
 #include "runtime/rules/wininit_rename.h"
 
 #include "platform/path_rules.h"
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 

@@ -1,6 +1,7 @@
 #include "runtime/rules/word_expansion.h"
 
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 

@@ -23,10 +23,10 @@ struct InstallSession {
   PackageReader* reader;        // open from the start until the message loop ends
   FolderValues folders;         // installDir and installDrive are set by the folder page
   UninstallRecord record;       // on files.uninstallRecord and files.sourceList
-  const uint8_t* wizardBitmap;  // block "CGWB", or null
+  const uint8_t* wizardBitmap;  // block kBlockWizardBitmap, or null
   uint32_t wizardBitmapSize;
-  const char* licenseText;     // block "CGLI" as text, or null
-  const char* preInstallText;  // block "CGPI" as text, or null
+  const char* licenseText;     // block kBlockLicenseText as text, or null
+  const char* preInstallText;  // block kBlockPreInstallText as text, or null
   char productTitle[kTextSize];
   char wizardStamp[kTextSize];
   HWND mainWindow;

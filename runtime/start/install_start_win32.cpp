@@ -5,21 +5,25 @@
 #include <objbase.h>
 #include <zlib.h>
 
+#include "container/block_names.h"
 #include "container/format.h"
 #include "container/package_reader.h"
 #include "platform/path_rules.h"
-#include "runtime/process/system_restart.h"
+#include "platform/text_rules.h"
 #include "runtime/block_services.h"
-#include "runtime/rules/bounded_copy.h"
+#include "runtime/process/system_restart.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
-#include "runtime/system/machine_folders.h"
 #include "runtime/start/main_window.h"
 #include "runtime/start/temp_files.h"
+#include "runtime/system/machine_folders.h"
 #include "runtime/texts/english_messages.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/wizard_picture.h"
 #include "runtime/volumes/volume_prompt.h"
+#include "settings/install_info_keys.h"
+#include "settings/profile.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 
@@ -51,7 +55,7 @@ PackageReader* ReadInstallInformation(const char* packagePath, InstallTempFiles*
   PackageReader* reader = OpenPackage(packagePath, kPackageOffset);
   if (!reader) return 0;
   SetVolumePrompt(VolumePrompt);
-  if (FirstVolumeLengthOk(reader) && BlockNameIs(reader, "CGII") &&
+  if (FirstVolumeLengthOk(reader) && BlockNameIs(reader, kBlockInstallInfo) &&
       ExtractBlockToFile(reader, files->installInfo, files->extractBuffer, kExtractBufferSize, 0, 0,
                          0) >= 0)
     return reader;
@@ -83,16 +87,17 @@ uint8_t* LoadNamedBlock(PackageReader* reader, const char* name, int asText, uin
 // reported and the installation goes on without it.
 void LoadWizardBlocks(InstallSession* session) {
   const char* info = session->files.installInfo;
-  session->wizardBitmap = LoadNamedBlock(session->reader, "CGWB", 0, &session->wizardBitmapSize);
+  session->wizardBitmap =
+      LoadNamedBlock(session->reader, kBlockWizardBitmap, 0, &session->wizardBitmapSize);
   if (!session->wizardBitmap) ShowMessage(NULL, kTextNoWizardBitmap, MB_OK | MB_ICONEXCLAMATION);
-  if (GetPrivateProfileIntA("Info", "LicenseInfo", 0, info) != 0) {
+  if (ReadInteger(kSectionInfo, kInfoLicenseInfo, 0, info) != 0) {
     session->licenseText =
-        reinterpret_cast<const char*>(LoadNamedBlock(session->reader, "CGLI", 1, 0));
+        reinterpret_cast<const char*>(LoadNamedBlock(session->reader, kBlockLicenseText, 1, 0));
     if (!session->licenseText) ShowMessage(NULL, kTextNoLicenseText, MB_OK | MB_ICONEXCLAMATION);
   }
-  if (GetPrivateProfileIntA("Info", "PreInfo", 0, info) != 0) {
+  if (ReadInteger(kSectionInfo, kInfoPreInfo, 0, info) != 0) {
     session->preInstallText =
-        reinterpret_cast<const char*>(LoadNamedBlock(session->reader, "CGPI", 1, 0));
+        reinterpret_cast<const char*>(LoadNamedBlock(session->reader, kBlockPreInstallText, 1, 0));
     if (!session->preInstallText)
       ShowMessage(NULL, kTextNoPreInstallText, MB_OK | MB_ICONEXCLAMATION);
   }
@@ -143,10 +148,10 @@ int RunInstallStart(const char* packagePath) {
   session->reader = reader;
 
   const char* info = files->installInfo;
-  GetPrivateProfileStringA("General", "Title", "", session->productTitle, kTextSize, info);
-  SetLanguage(GetPrivateProfileIntA("General", "Language", 0, info));
+  ReadText(kSectionGeneral, kInfoTitle, "", session->productTitle, kTextSize, info);
+  SetLanguage(ReadInteger(kSectionGeneral, kInfoLanguage, 0, info));
   SetProductTitle(session->productTitle);
-  GetPrivateProfileStringA("Window", "WizardStamp", "", session->wizardStamp, kTextSize, info);
+  ReadText(kSectionWindow, kInfoWizardStamp, "", session->wizardStamp, kTextSize, info);
 
   int result = 0;
   HWND running = FindWindowA(kMainWindowClass, WindowTitle());
@@ -155,11 +160,8 @@ int RunInstallStart(const char* packagePath) {
     PostMessageA(running, WM_SYSCOMMAND, SC_RESTORE, 0);
   } else {
     LoadWizardBlocks(session);
-    char header[4];
-    int showBackground = GetPrivateProfileStringA("Background", "Header", "\x01", header,
-                                                  sizeof header, info) != 1 ||
-                         header[0] != '\x01';
-    if (RunMainWindow(showBackground) != 0) {
+    // A header, even an empty one, is what asks for the background.
+    if (RunMainWindow(KeyExists(kSectionBackground, kInfoHeader, info)) != 0) {
       result = -1;
     }
     FreeWizardBlocks(session);

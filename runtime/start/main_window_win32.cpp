@@ -1,6 +1,7 @@
 #include "runtime/start/main_window.h"
 
 #include "runtime/background/background_look.h"
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "runtime/ui/current_page.h"
@@ -15,7 +16,6 @@ const char kMainWindowClass[] = "CGBG";
 namespace {
 
 const UINT_PTR kFirstPageTimer = 100;
-const unsigned kIconResource = 1055;
 
 int backgroundShown;
 int wasMinimised;
@@ -103,7 +103,7 @@ HWND CreateMainWindow(int showBackground) {
   windowClass.style = CS_HREDRAW | CS_VREDRAW;
   windowClass.lpfnWndProc = MainWindowProc;
   windowClass.hInstance = instance;
-  windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(kIconResource));
+  windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_INSTALL));
   windowClass.hCursor = LoadCursorA(NULL, IDC_ARROW);
   windowClass.lpszClassName = kMainWindowClass;
   if (!RegisterClassA(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return NULL;

@@ -2,7 +2,8 @@
 
 #include "platform/file_system.h"
 #include "platform/path_rules.h"
-#include "runtime/rules/bounded_copy.h"
+#include "platform/temp_files.h"
+#include "platform/text_rules.h"
 
 namespace cg {
 
@@ -52,6 +53,10 @@ int Join(const PrivateFolder* folder, const char* name, char* path) {
 
 int CreatePrivateFolder(const char* tempFolder, PrivateFolder* folder) {
   folder->heldCount = 0;
+  folder->path[0] = 0;
+  // The system's service takes no longer folder (Wine's writes past the
+  // name's buffer beyond it).
+  if (TextBytes(tempFolder) > kTempNameFolderLimit) return 0;
   // A fresh name: the first number from the clock that nothing uses, so a
   // name taken in advance only costs a try.
   UINT unique = GetTickCount();

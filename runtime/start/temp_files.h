@@ -6,26 +6,23 @@
 #include <windows.h>
 
 #include "runtime/start/private_folder.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 
 struct InstallTempFiles {
   PrivateFolder folder;  // holds every file and folder below
-  char tempFolder[MAX_PATH];
-  char installInfo[MAX_PATH];
-  char uninstallRecord[MAX_PATH];
-  char sourceList[MAX_PATH];
-  char endInstallInfo[MAX_PATH];
-  char workFolder[MAX_PATH];
+  char tempFolder[kTextSize];
+  char installInfo[kTextSize];
+  char uninstallRecord[kTextSize];
+  char sourceList[kTextSize];
+  char endInstallInfo[kTextSize];
+  char workFolder[kTextSize];
   HANDLE sourceListFile;  // open for the whole run
   void* extractBuffer;    // kExtractBufferSize bytes
 };
 
 const unsigned kExtractBufferSize = 16384;
-
-// TEMP, TMP, then the Windows folder; the first that is or can be made an
-// existing folder, without trailing backslashes. 0 or -1.
-int FindTempFolder(char* folder, unsigned size);
 
 // Makes the private folder with the four files and the working folder in
 // it, keeps the source file list open and allocates the extraction buffer.

@@ -1,53 +1,9 @@
 #include "runtime/start/temp_files.h"
 
 #include "platform/file_system.h"
-#include "runtime/rules/bounded_copy.h"
+#include "platform/temp_files.h"
 
 namespace cg {
-
-namespace {
-
-void TrimBackslashes(char* path) {
-  unsigned length = TextBytes(path);
-  while (length > 0 && path[length - 1] == '\\') path[--length] = 0;
-}
-
-int IsFolder(const char* path) {
-  DWORD attributes = GetFileAttributesA(path);
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-// Creates every missing level of path (drive or share root assumed present).
-void CreateFolders(const char* path) {
-  char part[MAX_PATH];
-  if (!CopyBounded(part, sizeof part, path)) return;
-  for (unsigned i = 3; part[i]; ++i) {
-    if (part[i] != '\\') continue;
-    part[i] = 0;
-    CreateDirectoryA(part, NULL);
-    part[i] = '\\';
-  }
-  CreateDirectoryA(part, NULL);
-}
-
-}  // namespace
-
-int FindTempFolder(char* folder, unsigned size) {
-  static const char* const kVariables[] = {"TEMP", "TMP", 0};
-  for (int i = 0; i < 3; ++i) {
-    char value[MAX_PATH];
-    DWORD length = kVariables[i] ? GetEnvironmentVariableA(kVariables[i], value, sizeof value)
-                                 : GetWindowsDirectoryA(value, sizeof value);
-    if (length == 0 || length >= sizeof value) continue;
-    TrimBackslashes(value);
-    const char* start = value;
-    while (*start == ' ') ++start;
-    if (*start == 0) continue;
-    if (!IsFolder(value)) CreateFolders(value);
-    if (IsFolder(value)) return CopyBounded(folder, size, value) ? 0 : -1;
-  }
-  return -1;
-}
 
 int CreateInstallTempFiles(InstallTempFiles* files) {
   files->sourceListFile = INVALID_HANDLE_VALUE;
@@ -56,7 +12,7 @@ int CreateInstallTempFiles(InstallTempFiles* files) {
   PrivateFolder* folder = &files->folder;
   folder->path[0] = 0;
   folder->heldCount = 0;
-  if (FindTempFolder(files->tempFolder, sizeof files->tempFolder) != 0 ||
+  if (!TempFolder(files->tempFolder, sizeof files->tempFolder) ||
       !CreatePrivateFolder(files->tempFolder, folder))
     return -1;
   const DWORD kRead = GENERIC_READ;

@@ -5,7 +5,19 @@
 // show then. Works on Session().
 #pragma once
 
+#include "settings/install_info_keys.h"
+
 namespace cg {
+
+// The file is a profile file of the install information's sections and
+// keys: [General] Title and Language, [Window] WizardStamp, [Run]
+// RunAppPath, RunAppArg and AllowCancelRunApp, [Info] PostInfoPath and
+// AllowCancelPostInfo, paths expanded for this machine. Beside them:
+// [General] the program group's folder, to be opened at the end.
+inline constexpr char kEndInfoProgramGroupFolder[] = "ProgramGroupFolder";
+// [Window] the copy of the wizard bitmap that the finish page shows after
+// the restart.
+inline constexpr char kEndInfoWizardBitmap[] = "WizardBitmap";
 
 // Writes the keys into Session().files.endInstallInfo. With a restart
 // needed it also writes the RunOnce entry and a temporary copy of the wizard

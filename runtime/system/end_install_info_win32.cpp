@@ -2,6 +2,7 @@
 
 #include "platform/file_io.h"
 #include "platform/path_rules.h"
+#include "platform/temp_files.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "runtime/system/install_info_text.h"
@@ -10,9 +11,6 @@
 
 namespace cg {
 namespace {
-
-const char kGeneral[] = "General";
-const char kWindow[] = "Window";
 
 // Copies [section] key of the install information, folder words expanded,
 // to the end-install information; 0 when the key is absent.
@@ -33,7 +31,7 @@ void CopyFlag(const char* section, const char* key) {
 // removed when it cannot be written whole.
 int WriteBitmapCopy(char* path) {
   InstallSession& session = Session();
-  if (!GetTempFileNameA(session.files.tempFolder, "_cg", 0, path)) return 0;
+  if (!TempFileName(session.files.tempFolder, "_cg", path, kTextSize)) return 0;
   FileHandle file = FileCreate(path);
   int ok = file != kNoFile && FileWrite(file, session.wizardBitmap, session.wizardBitmapSize) == 0;
   if (file != kNoFile) FileClose(file);
@@ -47,21 +45,22 @@ int WriteEndInstallInformation() {
   InstallSession& session = Session();
   const char* info = session.files.installInfo;
   const char* end = session.files.endInstallInfo;
-  WriteText(kGeneral, "Title", session.productTitle, end);
-  WriteInteger(kGeneral, "Language", Language(), end);
+  WriteText(kSectionGeneral, kInfoTitle, session.productTitle, end);
+  WriteInteger(kSectionGeneral, kInfoLanguage, Language(), end);
   char text[kTextSize];
-  if (ReadText("Shortcut", "ProgramGroupName", nullptr, text, sizeof text, info)) {
+  if (ReadText(kSectionShortcut, kInfoProgramGroupName, nullptr, text, sizeof text, info)) {
     // A folder cut to fit would be another folder: the finish step then
     // opens none.
     char folder[kTextSize];
     if (JoinPath(session.folders.programMenu, text, folder, sizeof folder))
-      WriteText(kGeneral, "ProgramGroupFolder", folder, end);
+      WriteText(kSectionGeneral, kEndInfoProgramGroupFolder, folder, end);
   }
-  if (CopyExpanded("Run", "RunAppPath", nullptr)) {
-    CopyExpanded("Run", "RunAppArg", "");
-    CopyFlag("Run", "AllowCancelRunApp");
+  if (CopyExpanded(kSectionRun, kInfoRunAppPath, nullptr)) {
+    CopyExpanded(kSectionRun, kInfoRunAppArg, "");
+    CopyFlag(kSectionRun, kInfoAllowCancelRunApp);
   }
-  if (CopyExpanded("Info", "PostInfoPath", nullptr)) CopyFlag("Info", "AllowCancelPostInfo");
+  if (CopyExpanded(kSectionInfo, kInfoPostInfoPath, nullptr))
+    CopyFlag(kSectionInfo, kInfoAllowCancelPostInfo);
 
   int ok = 1;
   if (session.restartNeeded) {
@@ -69,7 +68,7 @@ int WriteEndInstallInformation() {
     if (session.wizardBitmap) {
       char copy[kTextSize];
       if (WriteBitmapCopy(copy)) {
-        WriteText(kWindow, "WizardBitmap", copy, end);
+        WriteText(kSectionWindow, kEndInfoWizardBitmap, copy, end);
         AddSourceFile(&session.record, copy, 0);
       } else {
         ok = 0;
@@ -77,11 +76,11 @@ int WriteEndInstallInformation() {
     }
     AddSourceFile(&session.record, end, 0);
   }
-  WriteText(kWindow, "WizardStamp", session.wizardStamp, end);
+  WriteText(kSectionWindow, kInfoWizardStamp, session.wizardStamp, end);
   // The profile writes report nothing: the last key read back tells
   // whether the file could be written at all.
   FlushStore(end);
-  return ok && KeyExists(kWindow, "WizardStamp", end);
+  return ok && KeyExists(kSectionWindow, kInfoWizardStamp, end);
 }
 
 }  // namespace cg

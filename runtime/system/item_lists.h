@@ -1,6 +1,6 @@
 // The numbered item records of the install information file, made on this
-// machine one after the other: [Shortcut] "Shortcut%d", [Registry]
-// "Registry%d" and [Ini] "Ini%d", n = 1, 2, ... while the key exists.
+// machine one after the other: those of [Shortcut], [Registry] and [Ini],
+// n = 1, 2, ... while the key exists.
 #pragma once
 
 #include "runtime/rules/folder_expansion.h"

@@ -7,6 +7,7 @@
 #include "runtime/system/ini_item.h"
 #include "runtime/system/registry_item.h"
 #include "runtime/system/shortcut_item.h"
+#include "settings/install_info_keys.h"
 #include "settings/profile.h"
 
 namespace cg {
@@ -30,15 +31,16 @@ int InstallIni(const char* record, const FolderValues& values, const ChangeLog& 
 }
 
 struct ListKind {
-  const char* section;  // also the stem of the numbered keys
+  const char* section;
+  const char* keyFormat;  // the numbered keys
   unsigned recordSize;
   InstallRecord install;
 };
 
 const ListKind kLists[] = {
-    {"Shortcut", kShortcutRecordSize, InstallShortcut},
-    {"Registry", kRegistryRecordSize, InstallRegistry},
-    {"Ini", kIniRecordSize, InstallIni},
+    {kSectionShortcut, kInfoShortcutRecord, kShortcutRecordSize, InstallShortcut},
+    {kSectionRegistry, kInfoRegistryRecord, kRegistryRecordSize, InstallRegistry},
+    {kSectionIni, kInfoIniRecord, kIniRecordSize, InstallIni},
 };
 
 }  // namespace
@@ -50,7 +52,7 @@ int InstallItemList(ItemList list, const char* installInfo, const FolderValues& 
   char key[24];
   int ok = 1;
   for (int number = 1;; ++number) {
-    wsprintfA(key, "%s%d", kind.section, number);
+    wsprintfA(key, kind.keyFormat, number);
     if (!ReadText(kind.section, key, nullptr, record, kind.recordSize, installInfo)) return ok;
     if (!kind.install(record, values, log)) ok = 0;
   }

@@ -6,7 +6,8 @@
 
 #include "platform/file_system.h"
 #include "platform/path_rules.h"
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 namespace {

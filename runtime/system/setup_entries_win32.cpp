@@ -4,13 +4,13 @@
 #include <windows.h>
 
 #include "platform/path_rules.h"
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
+#include "runtime/system/system_keys.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 namespace {
 
-const char kRunOnceKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
-const char kUninstallKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 constexpr unsigned kCommandSize = 3 * kTextSize;
 
 // A command that does not fit is not stored cut: it would start the wrong
@@ -64,7 +64,8 @@ int WriteUninstallEntry(const char* title, const char* displayName, const char* 
   if (!FormatCommand(runtimeCopy, " -U", uninstallInfoPath, command)) return 0;
   HKEY key = CreateTitleKey(kUninstallKey, title);
   if (!key) return 0;
-  int ok = SetString(key, "DisplayName", displayName) && SetString(key, "UninstallString", command);
+  int ok = SetString(key, kDisplayNameValue, displayName) &&
+           SetString(key, kUninstallStringValue, command);
   RegCloseKey(key);
   return ok;
 }

@@ -5,7 +5,8 @@
 #include <shlobj.h>
 
 #include "platform/path_rules.h"
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 namespace {

@@ -5,12 +5,11 @@
 #include "runtime/system/install_info_text.h"
 #include "runtime/ui/current_page.h"
 #include "runtime/ui/page_notifications.h"
+#include "settings/install_info_keys.h"
 #include "settings/profile.h"
 
 namespace cg {
 namespace {
-
-const char kRun[] = "Run";
 
 DWORD WINAPI SilentToolWorker(void*) {
   InstallSession& session = Session();
@@ -18,13 +17,14 @@ DWORD WINAPI SilentToolWorker(void*) {
   // Gives the progress page time to show its full bar.
   Sleep(1000);
   char path[kTextSize];
-  if (ReadExpandedText(kRun, "SilentToolPath", "", path)) {
+  if (ReadExpandedText(kSectionRun, kInfoSilentToolPath, "", path)) {
     char arguments[kTextSize];
-    ReadExpandedText(kRun, "SilentToolArg", "", arguments);
+    ReadExpandedText(kSectionRun, kInfoSilentToolArg, "", arguments);
     // The background stays; only the page gives way to the program.
-    if (ReadInteger(kRun, "HideWizardWindow", 0, info) == 1) ShowWindow(CurrentPage(), SW_HIDE);
+    if (ReadInteger(kSectionRun, kInfoHideWizardWindow, 0, info) == 1)
+      ShowWindow(CurrentPage(), SW_HIDE);
     RunProgram(path, arguments, 1);
-    if (ReadInteger(kRun, "DeleteSilentTool", 0, info) == 1) DeleteFileA(path);
+    if (ReadInteger(kSectionRun, kInfoDeleteSilentTool, 0, info) == 1) DeleteFileA(path);
   }
   PostPageNotification(session.mainWindow, kInstallationFinished, 0);
   return 0;

@@ -6,14 +6,10 @@
 #include "runtime/system/setup_entries.h"
 #include "runtime/system/shortcut_item.h"
 #include "runtime/uninstall/uninstall_file.h"
+#include "settings/install_info_keys.h"
 #include "settings/profile.h"
 
 namespace cg {
-namespace {
-
-const char kUninstallSection[] = "Uninstall";
-
-}  // namespace
 
 int RegisterUninstaller(char* uninstallInfoPath) {
   InstallSession& session = Session();
@@ -22,14 +18,14 @@ int RegisterUninstaller(char* uninstallInfoPath) {
   char displayName[kTextSize];
   char shortcutName[kTextSize];
   int inControlPanel =
-      ReadText(kUninstallSection, "CPLUninstallName", nullptr, displayName, kTextSize, info);
-  int withShortcut =
-      ReadText(kUninstallSection, "UninstallShortcutName", nullptr, shortcutName, kTextSize, info);
+      ReadText(kSectionUninstall, kInfoCPLUninstallName, nullptr, displayName, kTextSize, info);
+  int withShortcut = ReadText(kSectionUninstall, kInfoUninstallShortcutName, nullptr, shortcutName,
+                              kTextSize, info);
   if (!inControlPanel && !withShortcut) return 1;
   if (NameUninstallFile(session.folders.installDir, uninstallInfoPath) != 0) return 0;
 
   int ok = WriteUninstallType(&session.record,
-                              ReadInteger(kUninstallSection, "UninstallType", 0, info)) == 0;
+                              ReadInteger(kSectionUninstall, kInfoUninstallType, 0, info)) == 0;
   if (inControlPanel && !WriteUninstallEntry(session.productTitle, displayName, session.runtimePath,
                                              uninstallInfoPath))
     ok = 0;
@@ -46,9 +42,9 @@ int WriteUninstallInformation(const char* uninstallInfoPath) {
   UninstallRecord* record = &session.record;
   WriteWizardStamp(record, session.wizardStamp);
   char path[kTextSize];
-  if (ReadExpandedText(kUninstallSection, "UninstallSilentToolPath", "", path)) {
+  if (ReadExpandedText(kSectionUninstall, kInfoUninstallSilentToolPath, "", path)) {
     char arguments[kTextSize];
-    ReadExpandedText(kUninstallSection, "UninstallSilentToolArg", "", arguments);
+    ReadExpandedText(kSectionUninstall, kInfoUninstallSilentToolArg, "", arguments);
     WriteUninstallSilentTool(record, path, arguments);
   }
   // A record that lost an entry is still written: the uninstaller can undo

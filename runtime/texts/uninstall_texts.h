@@ -29,8 +29,8 @@ const TextPair kTextConfirmUninstall = {
     "%s을(를) 제거합니다.\n\n계속하시겠습니까?",
     "This will uninstall %s from your computer.\n\nContinue uninstallation?"};
 
-// The page: text 1043 while running and at the end (both: the product title),
-// the five stage names, button 1038.
+// The page: its text while running and at the end (both: the product title),
+// the five stage names, its button.
 const TextPair kTextUninstalling = {"%s의 다음 설치항목들을 제거하는 중입니다.",
                                     "Uninstalling following installed items of %s."};
 const TextPair kTextUninstalled = {"%s의 제거를 완료했습니다.", "%s was successfully uninstalled."};
@@ -39,7 +39,7 @@ const TextPair kTextStageNames[5] = {{"화일...", "Files..."},
                                      {"단축 아이콘...", "Shortcuts..."},
                                      {"레지스트리 항목...", "Registry Items..."},
                                      {"INI 항목...", "INI Items..."}};
-// Button 1038 of the page and of the delete dialog.
+// The Abort button of the page and of the delete dialog.
 const TextPair kTextAbortUninstall = {"제거중단", "Abort"};
 const TextPair kTextAskAbortUninstall = {
     "아직 제거가 완료되지 않았습니다.\n\n제거를 중단하시겠습니까?",
@@ -52,7 +52,8 @@ const TextPair kTextAskRestart = {
 const TextPair kTextRestartLater = {"시스템을 재시작하시면 제거가 완료됩니다.",
                                     "Uninstallation will be completed after system restarted."};
 
-// The delete dialog: text 1039 of each variant, 1042, check box 1013, buttons.
+// The delete dialog: the reason of each variant, the question, the check box
+// and the buttons.
 const TextPair kTextMayBeShared = {"다음 화일은 다른 응용프로그램이 사용하는 화일일 수도 있습니다.",
                                    "Following file may be used by another application."};
 const TextPair kTextNotMadeHere = {"다음 화일은 설치프로그램이 설치한 화일이 아닙니다.",

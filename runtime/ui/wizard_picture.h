@@ -1,4 +1,4 @@
-// The wizard picture (block "CGWB": a whole BMP file) drawn in the picture
+// The wizard picture (its block: a whole BMP file) drawn in the picture
 // frame of a page. The builder's picture chooser draws its preview with the
 // same routine, so the author sees the picture as the pages will show it.
 #pragma once
@@ -9,9 +9,6 @@
 #include <stdint.h>
 
 namespace cg {
-
-// Control number of the picture frame on every full-size page.
-const int kPictureFrameId = 1008;
 
 // A picture's size and depth as its information header gives them.
 struct PictureFormat {

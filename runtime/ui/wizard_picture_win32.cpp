@@ -1,4 +1,5 @@
 #include "runtime/ui/wizard_picture.h"
+#include "runtime/resources/resource_ids.h"
 
 namespace cg {
 
@@ -138,7 +139,7 @@ void PaintPicture(HDC dc, const RECT& box, const uint8_t* bmpFile, uint32_t leng
 }
 
 void PaintWizardPicture(HWND page, HDC dc) {
-  HWND frame = GetDlgItem(page, kPictureFrameId);
+  HWND frame = GetDlgItem(page, IDC_PICTURE_FRAME);
   if (frame == NULL) return;
   RECT box;
   GetWindowRect(frame, &box);

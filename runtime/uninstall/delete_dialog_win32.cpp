@@ -5,6 +5,7 @@
 
 #include "platform/path_rules.h"
 #include "runtime/install/existing_file.h"
+#include "runtime/resources/resource_ids.h"
 #include "runtime/rules/file_description.h"
 #include "runtime/rules/removal_choices.h"
 #include "runtime/session/run_state.h"
@@ -16,12 +17,6 @@
 namespace cg {
 
 namespace {
-
-const int kDeleteTemplate = 1066;
-const int kYesButton = 1010;
-const int kNoButton = 1011;
-const int kAbortButton = 1038;
-const int kNoMoreQueryBox = 1013;
 
 struct Question {
   const char* path;
@@ -35,25 +30,25 @@ void SetText(HWND dialog, int id, const TextPair& text) {
 
 void Fill(HWND dialog, const Question& question) {
   SetWindowTextA(dialog, WindowTitle());
-  SetText(dialog, 1039, *question.text);
+  SetText(dialog, IDC_DELETE_REASON, *question.text);
   char folder[kTextSize];
   FolderPart(question.path, folder, sizeof folder);
-  ShortenPath(GetDlgItem(dialog, 1040), folder);
+  ShortenPath(GetDlgItem(dialog, IDC_DELETE_FOLDER), folder);
   ExistingFile file;
   if (ReadExistingFile(question.path, &file)) {
     char description[2 * kTextSize];
     FormatFileDescription(FileNamePart(question.path), file.version, file.lastWrite, file.size,
                           description, sizeof description);
-    SetDlgItemTextA(dialog, 1041, description);
+    SetDlgItemTextA(dialog, IDC_DELETE_FILE_TEXT, description);
   }
-  SetText(dialog, 1042, kTextDeleteAbove);
-  SetText(dialog, kNoMoreQueryBox, kTextNoMoreQuery);
-  SetText(dialog, kYesButton, kTextYes);
-  SetText(dialog, kNoButton, kTextNo);
-  SetText(dialog, kAbortButton, kTextAbortUninstall);
+  SetText(dialog, IDC_DELETE_QUESTION, kTextDeleteAbove);
+  SetText(dialog, IDC_NO_MORE_QUERY, kTextNoMoreQuery);
+  SetText(dialog, IDC_YES_BUTTON, kTextYes);
+  SetText(dialog, IDC_NO_BUTTON, kTextNo);
+  SetText(dialog, IDC_UNINSTALL_ABORT, kTextAbortUninstall);
   // Keeping the file is the safe answer: No has the focus and is the default.
-  SendMessageA(dialog, DM_SETDEFID, kNoButton, 0);
-  SetFocus(GetDlgItem(dialog, kNoButton));
+  SendMessageA(dialog, DM_SETDEFID, IDC_NO_BUTTON, 0);
+  SetFocus(GetDlgItem(dialog, IDC_NO_BUTTON));
   MessageBeep(MB_ICONQUESTION);
 }
 
@@ -73,19 +68,19 @@ INT_PTR CALLBACK DeleteDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     }
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
-        case kNoMoreQueryBox:
+        case IDC_NO_MORE_QUERY:
           ToggleNoMoreQuery(question->answer);
           return TRUE;
-        case kYesButton:
+        case IDC_YES_BUTTON:
           RememberDeleteAnswer(question->answer, 1);
           EndDialog(dialog, 1);
           return TRUE;
-        case kNoButton:
+        case IDC_NO_BUTTON:
         case IDCANCEL:
           RememberDeleteAnswer(question->answer, 0);
           EndDialog(dialog, 0);
           return TRUE;
-        case kAbortButton:
+        case IDC_UNINSTALL_ABORT:
           if (ShowMessage(dialog, PickText(kTextAskAbortUninstall, Language()),
                           MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
             uninstallRun.aborted = 1;
@@ -106,9 +101,8 @@ int AskDeleteFile(const char* path, DeleteQuestion kind) {
     question.answer = &uninstallRun.notMadeAnswer;
     question.text = &kTextNotMadeHere;
   }
-  return DialogBoxParamA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(kDeleteTemplate),
-                         uninstallRun.page, DeleteDialogProc,
-                         reinterpret_cast<LPARAM>(&question)) == 1;
+  return DialogBoxParamA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDD_DELETE), uninstallRun.page,
+                         DeleteDialogProc, reinterpret_cast<LPARAM>(&question)) == 1;
 }
 
 }  // namespace cg

@@ -1,8 +1,8 @@
 // The uninstall information file written into the install folder at the end
 // of an installation: a unique "CGU" name with the ".inf" extension, the
-// 270-byte head, then the package header and the blocks "CGUI" (the
-// uninstall record), "CGFL" (the source file list) and "CGWB" (the wizard
-// bitmap, when there is one). Read-only and hidden once written.
+// 270-byte head, then the package header and the blocks of the uninstall
+// record, the source file list and the wizard bitmap (when there is one;
+// container/block_names.h). Read-only and hidden once written.
 #pragma once
 
 #include <stdint.h>

@@ -1,10 +1,11 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include "runtime/uninstall/uninstall_file.h"
+#include "container/block_names.h"
 #include "container/format.h"
 #include "container/volume_writer.h"
 #include "runtime/rules/uninstall_head.h"
-#include "runtime/uninstall/uninstall_file.h"
 
 namespace cg {
 namespace {
@@ -45,10 +46,10 @@ int CopyFileBlock(VolumeWriter* writer, const char* name, const char* path) {
 
 int WriteBlocks(VolumeWriter* writer, UninstallRecord* record, WizardBitmapBytes bitmap) {
   FlushUninstallRecord(record);
-  if (CopyFileBlock(writer, "CGUI", record->recordPath) != 0) return -1;
-  if (CopyFileBlock(writer, "CGFL", record->sourceListPath) != 0) return -1;
+  if (CopyFileBlock(writer, kBlockUninstallRecord, record->recordPath) != 0) return -1;
+  if (CopyFileBlock(writer, kBlockSourceFileList, record->sourceListPath) != 0) return -1;
   if (!bitmap.bytes) return 0;
-  if (BeginUninstallBlock(writer, "CGWB") != 0) return -1;
+  if (BeginUninstallBlock(writer, kBlockWizardBitmap) != 0) return -1;
   if (WriteBlockData(writer, bitmap.bytes, bitmap.size) != 0) return -1;
   return EndBlock(writer);
 }

@@ -3,7 +3,9 @@
 #include <stdio.h>
 #include <windows.h>
 
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
+#include "runtime/resources/resource_ids.h"
+#include "runtime/rules/uninstall_records.h"
 #include "runtime/session/run_state.h"
 #include "runtime/texts/uninstall_texts.h"
 #include "runtime/ui/current_page.h"
@@ -13,17 +15,12 @@
 #include "runtime/ui/wizard_picture.h"
 #include "runtime/uninstall/uninstall_run.h"
 #include "runtime/uninstall/uninstall_worker.h"
+#include "settings/profile.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 
 namespace {
-
-const int kPageTemplate = 1064;
-const int kPageIcon = 1056;
-const int kTextControl = 1043;
-const int kFirstStageMark = 1044;  // marks and names alternate up to 1053
-const int kBarPlaceholder = 1029;
-const int kCloseButton = 1038;
 
 UninstallRun& run = uninstallRun;
 
@@ -41,28 +38,29 @@ void SetPairText(HWND dialog, int id, const TextPair& text) {
   SetDlgItemTextA(dialog, id, PickText(text, Language()));
 }
 
-// Text 1043 with the product title.
+// The page text with the product title.
 void SetPageText(HWND dialog, const TextPair& format) {
   char text[2 * kTextSize];
   wsprintfA(text, PickText(format, Language()), run.title);
-  SetDlgItemTextA(dialog, kTextControl, text);
+  SetDlgItemTextA(dialog, IDC_UNINSTALL_TEXT, text);
 }
 
 void Open(HWND dialog) {
   run.page = dialog;
   SetCurrentPage(dialog);
-  HICON icon = LoadIconA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(kPageIcon));
+  HICON icon = LoadIconA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDI_UNINSTALL));
   SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
   SetWindowTextA(dialog, WindowTitle());
   char stamp[kTextSize];
-  GetPrivateProfileStringA("Window", "WizardStamp", "", stamp, sizeof stamp, run.recordPath);
-  SetDlgItemTextA(dialog, 1009, stamp);
+  ReadText(kSectionWindow, kRecordWizardStamp, "", stamp, sizeof stamp, run.recordPath);
+  SetDlgItemTextA(dialog, IDC_STAMP_TEXT, stamp);
   SetPageText(dialog, kTextUninstalling);
-  for (int i = 0; i < 5; ++i) SetPairText(dialog, kFirstStageMark + 1 + 2 * i, kTextStageNames[i]);
-  SetPairText(dialog, kCloseButton, kTextAbortUninstall);
+  for (int i = 0; i < 5; ++i)
+    SetPairText(dialog, IDC_FILES_STAGE + IDC_STAGE_STEP * i, kTextStageNames[i]);
+  SetPairText(dialog, IDC_UNINSTALL_ABORT, kTextAbortUninstall);
   RECT place;
-  GetWindowRect(GetDlgItem(dialog, kBarPlaceholder), &place);
+  GetWindowRect(GetDlgItem(dialog, IDC_BAR_PLACE), &place);
   MapWindowPoints(NULL, dialog, reinterpret_cast<POINT*>(&place), 2);
   page.bar = CreateProgressBar(dialog, place);
   page.stepsTotal = TotalEntries(run.cursor.counts);
@@ -75,7 +73,8 @@ void Open(HWND dialog) {
 
 void Notify(HWND dialog, int code) {
   if (code >= kStageFiles && code <= kStageIni) {
-    ShowWindow(GetDlgItem(dialog, kFirstStageMark + 2 * ((code - kStageFiles) / 10)), SW_SHOW);
+    ShowWindow(GetDlgItem(dialog, IDC_FILES_MARK + IDC_STAGE_STEP * ((code - kStageFiles) / 10)),
+               SW_SHOW);
     if (code == kStageFiles) {
       page.running = 1;
       if (page.stepsTotal == 0) SetProgress(page.bar, 1, 1);
@@ -90,7 +89,7 @@ void Notify(HWND dialog, int code) {
       return;
     }
     SetPageText(dialog, kTextUninstalled);
-    SetPairText(dialog, kCloseButton, kTextOk);
+    SetPairText(dialog, IDC_UNINSTALL_ABORT, kTextOk);
     SetForegroundWindow(dialog);
     if (!run.restartNeeded) {
       MessageBeep(0);
@@ -132,7 +131,7 @@ INT_PTR CALLBACK UninstallPageProc(HWND dialog, UINT message, WPARAM wParam, LPA
       return TRUE;
     }
     case WM_COMMAND:
-      if (LOWORD(wParam) == kCloseButton || LOWORD(wParam) == IDCANCEL) Close(dialog);
+      if (LOWORD(wParam) == IDC_UNINSTALL_ABORT || LOWORD(wParam) == IDCANCEL) Close(dialog);
       return TRUE;
     case kPageNotification:
       Notify(dialog, static_cast<int>(wParam));
@@ -145,8 +144,8 @@ INT_PTR CALLBACK UninstallPageProc(HWND dialog, UINT message, WPARAM wParam, LPA
 
 int ShowUninstallPage() {
   ZeroMemory(&page, sizeof page);
-  INT_PTR result = DialogBoxParamA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(kPageTemplate), NULL,
-                                   UninstallPageProc, 0);
+  INT_PTR result = DialogBoxParamA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDD_UNINSTALL_PROGRESS),
+                                   NULL, UninstallPageProc, 0);
   SetCurrentPage(NULL);
   // Closed only now: the abort question may have been open when the worker
   // ended, and the worker is resumed after it.

@@ -6,9 +6,10 @@
 #pragma once
 
 #include "platform/file_io.h"
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
 #include "runtime/rules/uninstall_records.h"
 #include "runtime/system/change_log.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 

@@ -1,25 +1,28 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include "runtime/uninstall/uninstall_record.h"
 #include "platform/path_rules.h"
-#include "runtime/rules/bounded_copy.h"
+#include "platform/temp_files.h"
+#include "platform/text_rules.h"
 #include "runtime/rules/decimal_text.h"
 #include "runtime/rules/source_file_list.h"
-#include "runtime/uninstall/uninstall_record.h"
+#include "settings/profile.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 namespace {
 
 int WriteKey(UninstallRecord* record, const char* section, const char* key, const char* value) {
-  if (WritePrivateProfileStringA(section, key, value, record->recordPath)) return 0;
+  if (WriteText(section, key, value, record->recordPath)) return 0;
   record->failed = 1;
   return -1;
 }
 
 int WriteNumberKey(UninstallRecord* record, const char* section, const char* key, int value) {
-  char text[16];
-  if (!FormatDecimal(value, text, sizeof text)) return -1;
-  return WriteKey(record, section, key, text);
+  if (WriteInteger(section, key, value, record->recordPath)) return 0;
+  record->failed = 1;
+  return -1;
 }
 
 // Two shortcuts in one group note the same folder: the uninstaller should
@@ -30,7 +33,7 @@ int AlreadyListed(UninstallRecord* record, UninstallList list, const char* entry
     char key[16];
     char listed[kTextSize];
     FormatDecimal(number, key, sizeof key);
-    GetPrivateProfileStringA(section, key, "", listed, sizeof listed, record->recordPath);
+    ReadText(section, key, "", listed, sizeof listed, record->recordPath);
     if (CompareNoCase(listed, entry) == 0) return 1;
   }
   return 0;
@@ -52,8 +55,8 @@ void AddFromLog(UninstallList list, const char* entry, void* context) {
 int OpenUninstallRecord(UninstallRecord* record, const char* tempFolder) {
   ZeroMemory(record, sizeof *record);
   record->sourceList = kNoFile;
-  if (!GetTempFileNameA(tempFolder, "_cg", 0, record->recordPath)) return -1;
-  if (GetTempFileNameA(tempFolder, "_cg", 0, record->sourceListPath)) {
+  if (!TempFileName(tempFolder, "_cg", record->recordPath, sizeof record->recordPath)) return -1;
+  if (TempFileName(tempFolder, "_cg", record->sourceListPath, sizeof record->sourceListPath)) {
     record->sourceList = FileCreate(record->sourceListPath);
     if (record->sourceList != kNoFile) return 0;
     DeleteFileA(record->sourceListPath);
@@ -109,23 +112,22 @@ int AddSourceFile(UninstallRecord* record, const char* path, int replacedExistin
 }
 
 int WriteUninstallType(UninstallRecord* record, int type) {
-  return WriteNumberKey(record, "General", "UninstallType", type);
+  return WriteNumberKey(record, kSectionGeneral, kRecordUninstallType, type);
 }
 
 int WriteUninstallSilentTool(UninstallRecord* record, const char* path, const char* arguments) {
-  if (WriteKey(record, "UninstallSilentTool", "Path", path) != 0) return -1;
-  return WriteKey(record, "UninstallSilentTool", "Arg", arguments);
+  if (WriteKey(record, kRecordSectionSilentTool, kRecordSilentToolPath, path) != 0) return -1;
+  return WriteKey(record, kRecordSectionSilentTool, kRecordSilentToolArg, arguments);
 }
 
 int WriteWizardStamp(UninstallRecord* record, const char* stamp) {
-  return WriteKey(record, "Window", "WizardStamp", stamp);
+  return WriteKey(record, kSectionWindow, kRecordWizardStamp, stamp);
 }
 
 int FlushUninstallRecord(UninstallRecord* record) {
   if (record->sourceCountPending) WriteSourceFileCount(record);
-  // A null section, key and value make the system write its cached profile;
-  // the call reports no result of its own, so the earlier writes decide.
-  WritePrivateProfileStringA(NULL, NULL, NULL, record->recordPath);
+  // The flush reports no result of its own, so the earlier writes decide.
+  FlushStore(record->recordPath);
   return record->failed ? -1 : 0;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/path_rules.h"
 #include "runtime/install/restart_replace.h"
 #include "runtime/rules/decimal_text.h"
+#include "settings/profile.h"
 
 namespace cg {
 
@@ -26,8 +27,8 @@ UninstallRun uninstallRun;
 void ReadRecordCounts(RecordCursor* cursor) {
   for (int i = 0; i < kUninstallListCount; ++i) {
     UninstallList list = static_cast<UninstallList>(i);
-    cursor->counts.remaining[i] = GetPrivateProfileIntA(
-        UninstallSectionName(list), UninstallCountKey(list), 0, cursor->recordPath);
+    cursor->counts.remaining[i] =
+        ReadInteger(UninstallSectionName(list), UninstallCountKey(list), 0, cursor->recordPath);
   }
 }
 
@@ -36,8 +37,7 @@ int NextUninstallEntry(RecordCursor* cursor, UninstallList list, char* out) {
   if (number == 0) return 0;
   char key[16];
   FormatDecimal(number, key, sizeof key);
-  GetPrivateProfileStringA(UninstallSectionName(list), key, "", out, UninstallEntrySize(list),
-                           cursor->recordPath);
+  ReadText(UninstallSectionName(list), key, "", out, UninstallEntrySize(list), cursor->recordPath);
   return 1;
 }
 

@@ -8,8 +8,10 @@
 #include "runtime/process/run_program.h"
 #include "runtime/rules/decimal_text.h"
 #include "runtime/rules/removal_choices.h"
+#include "runtime/rules/uninstall_records.h"
 #include "runtime/session/run_state.h"
 #include "runtime/system/setup_entries.h"
+#include "runtime/system/system_keys.h"
 #include "runtime/ui/page_notifications.h"
 #include "runtime/uninstall/delete_dialog.h"
 #include "runtime/uninstall/uninstall_run.h"
@@ -18,10 +20,6 @@
 namespace cg {
 
 namespace {
-
-const char kUninstallKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
-const char kRunOnceKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
-const char kFolderCountValue[] = "UninstallFolderCount";
 
 UninstallRun& run = uninstallRun;
 
@@ -42,7 +40,8 @@ HKEY OpenBookkeeping(int create) {
   char name[2 * kTextSize];
   CopyBounded(name, sizeof name, kUninstallKey);
   HKEY key;
-  if (IsBlank(run.title) || !AppendBounded(name, sizeof name, run.title) ||
+  if (IsBlank(run.title) || !AppendBounded(name, sizeof name, "\\") ||
+      !AppendBounded(name, sizeof name, run.title) ||
       (create
            ? RegCreateKeyExA(HKEY_LOCAL_MACHINE, name, 0, NULL, 0, KEY_ALL_ACCESS, NULL, &key, NULL)
            : RegOpenKeyExA(HKEY_LOCAL_MACHINE, name, 0, KEY_ALL_ACCESS, &key)) != ERROR_SUCCESS)
@@ -53,7 +52,7 @@ HKEY OpenBookkeeping(int create) {
 DWORD ReadFolderCount(HKEY key) {
   DWORD count = 0;
   DWORD size = sizeof count;
-  if (RegQueryValueExA(key, kFolderCountValue, NULL, NULL, reinterpret_cast<BYTE*>(&count),
+  if (RegQueryValueExA(key, kUninstallFolderCountValue, NULL, NULL, reinterpret_cast<BYTE*>(&count),
                        &size) != ERROR_SUCCESS)
     count = 0;
   return count;
@@ -67,7 +66,7 @@ void ClearBookkeeping() {
     FormatUnsigned(i, name, sizeof name);
     RegDeleteValueA(key, name);
   }
-  RegDeleteValueA(key, kFolderCountValue);
+  RegDeleteValueA(key, kUninstallFolderCountValue);
   RegCloseKey(key);
 }
 
@@ -79,8 +78,8 @@ void RememberFolderForRestart(const char* folder) {
   FormatUnsigned(count, name, sizeof name);
   if (RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(folder),
                      TextBytes(folder) + 1) == ERROR_SUCCESS)
-    RegSetValueExA(key, kFolderCountValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&count),
-                   sizeof count);
+    RegSetValueExA(key, kUninstallFolderCountValue, 0, REG_DWORD,
+                   reinterpret_cast<const BYTE*>(&count), sizeof count);
   RegCloseKey(key);
 }
 
@@ -125,8 +124,11 @@ void CleanFolder(const char* folder) {
 int RunUninstallTool() {
   char path[kTextSize];
   char arguments[kTextSize];
-  if (!ReadText("UninstallSilentTool", "Path", "", path, sizeof path, run.recordPath)) return 1;
-  ReadText("UninstallSilentTool", "Arg", "", arguments, sizeof arguments, run.recordPath);
+  if (!ReadText(kRecordSectionSilentTool, kRecordSilentToolPath, "", path, sizeof path,
+                run.recordPath))
+    return 1;
+  ReadText(kRecordSectionSilentTool, kRecordSilentToolArg, "", arguments, sizeof arguments,
+           run.recordPath);
   unsigned long exitCode = 0;
   RunProgram(path, arguments, 1, &exitCode);
   return exitCode == 0;
@@ -297,8 +299,8 @@ void FinishEntries() {
   }
   key = OpenBookkeeping(0);
   if (key) {
-    RegDeleteValueA(key, "DisplayName");
-    RegDeleteValueA(key, "UninstallString");
+    RegDeleteValueA(key, kDisplayNameValue);
+    RegDeleteValueA(key, kUninstallStringValue);
     RegCloseKey(key);
   }
 }

@@ -3,27 +3,30 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include "container/block_names.h"
 #include "container/package_reader.h"
 #include "platform/file_system.h"
 #include "platform/path_rules.h"
+#include "platform/temp_files.h"
 #include "runtime/block_services.h"
 #include "runtime/install/restart_replace.h"
+#include "runtime/process/system_restart.h"
 #include "runtime/rules/decimal_text.h"
 #include "runtime/rules/uninstall_head.h"
+#include "runtime/rules/uninstall_records.h"
 #include "runtime/session/run_state.h"
 #include "runtime/start/temp_files.h"
+#include "runtime/system/system_keys.h"
 #include "runtime/texts/uninstall_texts.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/wizard_picture.h"
-#include "runtime/process/system_restart.h"
 #include "runtime/uninstall/uninstall_page.h"
 #include "runtime/uninstall/uninstall_run.h"
+#include "settings/profile.h"
 
 namespace cg {
 
 namespace {
-
-const char kUninstallKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 
 UninstallRun& run = uninstallRun;
 
@@ -57,15 +60,15 @@ const char* ReadBlocks(const char* path, void* buffer, uint8_t** bitmap, uint32_
   PackageReader* reader = OpenPackage(path, kUninstallHeadSize);
   if (!reader) return kTextUninstallTruncated;
   const char* refusal = kTextUninstallTruncated;
-  if (FirstVolumeLengthOk(reader) && BlockNameIs(reader, "CGUI") &&
+  if (FirstVolumeLengthOk(reader) && BlockNameIs(reader, kBlockUninstallRecord) &&
       ExtractBlockToFile(reader, run.recordPath, buffer, kExtractBufferSize, 0, 0, 0) >= 0 &&
-      NextBlock(reader) == kNextBlockOk && BlockNameIs(reader, "CGFL") &&
+      NextBlock(reader) == kNextBlockOk && BlockNameIs(reader, kBlockSourceFileList) &&
       ExtractBlockToFile(reader, run.sourceListPath, buffer, kExtractBufferSize, 0, 0, 0) >= 0) {
     refusal = 0;
     // An installation without a wizard picture has no third block.
     NextBlockResult next = NextBlock(reader);
     if (next != kNextBlockEnd) {
-      *bitmap = next == kNextBlockOk && BlockNameIs(reader, "CGWB")
+      *bitmap = next == kNextBlockOk && BlockNameIs(reader, kBlockWizardBitmap)
                     ? LoadBlockToMemory(reader, 0, bitmapSize)
                     : 0;
       if (!*bitmap) ShowMessage(NULL, kTextUninstallNoBitmap, MB_OK | MB_ICONEXCLAMATION);
@@ -79,9 +82,9 @@ const char* ReadBlocks(const char* path, void* buffer, uint8_t** bitmap, uint32_
 // uninstallation.
 const char* Prepare(const char* path, uint8_t** bitmap, uint32_t* bitmapSize) {
   char* temp = run.tempFolder;
-  if (!GetWindowsDirectoryA(run.windowsFolder, kTextSize) || FindTempFolder(temp, kTextSize) != 0)
+  if (!WindowsFolder(run.windowsFolder, kTextSize) || !TempFolder(temp, kTextSize))
     return kTextCantInitializeUninstall;
-  JoinPath(run.windowsFolder, "WININIT.INI", run.wininit, kTextSize);
+  JoinPath(run.windowsFolder, kWininitFile, run.wininit, kTextSize);
   // The record and the list are written by name, the handled-files list
   // through its handle alone; the information file comes later.
   const DWORD kShared = FILE_SHARE_READ | FILE_SHARE_WRITE;
@@ -104,7 +107,7 @@ const char* Prepare(const char* path, uint8_t** bitmap, uint32_t* bitmapSize) {
   run.cursor.recordPath = run.recordPath;
   run.cursor.sourceList = FileOpenRead(run.sourceListPath);
   if (run.cursor.sourceList == kNoFile) return kTextCantInitializeUninstall;
-  run.uninstallType = GetPrivateProfileIntA("General", "UninstallType", 0, run.recordPath);
+  run.uninstallType = ReadInteger(kSectionGeneral, kRecordUninstallType, 0, run.recordPath);
   ReadRecordCounts(&run.cursor);
   return 0;
 }
@@ -175,7 +178,7 @@ int RunUninstall(const char* uninstallInfoPath) {
   } else {
     // Rather than go with the private folder it stays in the temp folder.
     char kept[kTextSize];
-    if (GetTempFileNameA(run.tempFolder, kPrivateFolderPrefix, 0, kept))
+    if (TempFileName(run.tempFolder, kPrivateFolderPrefix, kept, sizeof kept))
       FileMove(run.sparePath, kept, 1);
   }
   CleanUp(bitmap);
@@ -187,7 +190,7 @@ int RunUninstallCleanup(const char* productTitle) {
   char windows[kTextSize];
   if (GetWindowsDirectoryA(windows, sizeof windows) && !IsNtFamily()) {
     char backup[kTextSize];
-    if (JoinPath(windows, "WININIT.BAK", backup, sizeof backup)) DeleteFileA(backup);
+    if (JoinPath(windows, kWininitBackup, backup, sizeof backup)) DeleteFileA(backup);
   }
   // A blank title would name the Uninstall key of every program.
   HKEY uninstall;
@@ -198,7 +201,7 @@ int RunUninstallCleanup(const char* productTitle) {
   if (RegOpenKeyExA(uninstall, productTitle, 0, KEY_QUERY_VALUE, &key) == ERROR_SUCCESS) {
     DWORD count = 0;
     DWORD size = sizeof count;
-    RegQueryValueExA(key, "UninstallFolderCount", NULL, NULL, reinterpret_cast<BYTE*>(&count),
+    RegQueryValueExA(key, kUninstallFolderCountValue, NULL, NULL, reinterpret_cast<BYTE*>(&count),
                      &size);
     for (DWORD i = 1; i <= count; ++i) {
       char name[16];

@@ -4,13 +4,14 @@
 #include <windows.h>
 
 #include "platform/drive_type.h"
-#include "platform/path_rules.h"
 #include "platform/file_system.h"
-#include "runtime/rules/bounded_copy.h"
+#include "platform/path_rules.h"
+#include "platform/text_rules.h"
 #include "runtime/session/run_state.h"
 #include "runtime/texts/package_messages.h"
 #include "runtime/ui/current_page.h"
 #include "runtime/ui/message_box.h"
+#include "settings/record_limits.h"
 
 namespace cg {
 

@@ -6,11 +6,13 @@
 #include "platform/file_system.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
+#include "runtime/system/end_install_info.h"
 #include "runtime/texts/english_messages.h"
 #include "runtime/ui/message_box.h"
 #include "runtime/ui/wizard_picture.h"
 #include "runtime/wizard/finish_step.h"
 #include "runtime/wizard/wizard_state.h"
+#include "settings/profile.h"
 
 namespace cg {
 
@@ -46,14 +48,13 @@ int RunFinishAfterRestart(const char* endInstallPath) {
     return -1;
   }
   InstallSession& session = Session();
-  GetPrivateProfileStringA("General", "Title", "", session.productTitle, kTextSize, endInstallPath);
-  SetLanguage(GetPrivateProfileIntA("General", "Language", 0, endInstallPath));
+  ReadText(kSectionGeneral, kInfoTitle, "", session.productTitle, kTextSize, endInstallPath);
+  SetLanguage(ReadInteger(kSectionGeneral, kInfoLanguage, 0, endInstallPath));
   SetProductTitle(session.productTitle);
-  GetPrivateProfileStringA("Window", "WizardStamp", "", session.wizardStamp, kTextSize,
-                           endInstallPath);
+  ReadText(kSectionWindow, kInfoWizardStamp, "", session.wizardStamp, kTextSize, endInstallPath);
   char picturePath[kTextSize];
-  GetPrivateProfileStringA("Window", "WizardBitmap", "", picturePath, sizeof picturePath,
-                           endInstallPath);
+  ReadText(kSectionWindow, kEndInfoWizardBitmap, "", picturePath, sizeof picturePath,
+           endInstallPath);
   uint32_t length = 0;
   uint8_t* picture = FileExists(picturePath) ? TakeWizardPicture(picturePath, &length) : 0;
   SetWizardPicture(picture, length);

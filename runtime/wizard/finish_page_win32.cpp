@@ -7,51 +7,45 @@
 
 #include "platform/file_system.h"
 #include "platform/path_rules.h"
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
+#include "runtime/system/end_install_info.h"
 #include "runtime/texts/wizard_texts.h"
 #include "runtime/ui/page_notifications.h"
 #include "runtime/wizard/finish_step.h"
 #include "runtime/wizard/page_frame.h"
 #include "runtime/wizard/wizard_pages.h"
 #include "runtime/wizard/wizard_state.h"
+#include "settings/profile.h"
 
 namespace cg {
 
 namespace {
-
-const int kRunBox = 1035;
-const int kInfoBox = 1036;
-const int kOkButton = 1034;
-
-// The value of a key; 0 when the key is absent.
-int ReadPresent(const char* section, const char* key, char* out, const char* file) {
-  GetPrivateProfileStringA(section, key, "\x01", out, kTextSize, file);
-  return !(out[0] == '\x01' && out[1] == 0);
-}
 
 // Checks box when the file names what it offers; shows it, with text, only
 // when the author lets the user decline.
 void OfferBox(HWND page, int box, const char* section, const char* pathKey, const char* allowKey,
               const TextPair& text, const char* file) {
   char path[kTextSize];
-  if (!ReadPresent(section, pathKey, path, file)) return;
+  if (!ReadText(section, pathKey, 0, path, sizeof path, file)) return;
   CheckDlgButton(page, box, BST_CHECKED);
-  if (GetPrivateProfileIntA(section, allowKey, 1, file) != 1) return;
+  if (ReadInteger(section, allowKey, 1, file) != 1) return;
   SetDlgItemTextA(page, box, PickText(text, Language()));
   ShowItem(page, box, 1);
 }
 
 void InitFinishPage(HWND page, const char* file) {
   InitPageFrame(page, 0);
-  SetTitledText(page, 1037, kTextCompleted);
-  SetDlgItemTextA(page, kOkButton, PickText(kTextOk, Language()));
-  OfferBox(page, kRunBox, "Run", "RunAppPath", "AllowCancelRunApp", kTextRunApplication, file);
+  SetTitledText(page, IDC_FINISH_TEXT, kTextCompleted);
+  SetDlgItemTextA(page, IDC_OK_BUTTON, PickText(kTextOk, Language()));
+  OfferBox(page, IDC_RUN_BOX, kSectionRun, kInfoRunAppPath, kInfoAllowCancelRunApp,
+           kTextRunApplication, file);
   char info[kTextSize];
-  GetPrivateProfileStringA("Info", "PostInfoPath", "", info, sizeof info, file);
+  ReadText(kSectionInfo, kInfoPostInfoPath, "", info, sizeof info, file);
   info[5] = 0;  // a web address when it begins with "http:", any letter case
   int homePage = lstrcmpiA(info, "http:") == 0;
-  OfferBox(page, kInfoBox, "Info", "PostInfoPath", "AllowCancelPostInfo",
+  OfferBox(page, IDC_INFO_BOX, kSectionInfo, kInfoPostInfoPath, kInfoAllowCancelPostInfo,
            homePage ? kTextGoToHomePage : kTextViewInformation, file);
   SetForegroundWindow(page);
   MessageBeep(MB_OK);
@@ -63,8 +57,8 @@ void Open(const char* target, const char* parameters, const char* folder) {
 
 void RunApplication(const char* file) {
   char program[kTextSize], arguments[kTextSize], folder[kTextSize];
-  if (!ReadPresent("Run", "RunAppPath", program, file)) return;
-  GetPrivateProfileStringA("Run", "RunAppArg", "", arguments, sizeof arguments, file);
+  if (!ReadText(kSectionRun, kInfoRunAppPath, 0, program, sizeof program, file)) return;
+  ReadText(kSectionRun, kInfoRunAppArg, "", arguments, sizeof arguments, file);
   FolderPart(program, folder, sizeof folder);
   // A program that is not there is left to the system's search by name.
   const char* target = FileExists(program) ? program : FileNamePart(program);
@@ -84,10 +78,11 @@ INT_PTR CALLBACK FinishPageProc(HWND page, UINT message, WPARAM wParam, LPARAM l
     InitFinishPage(page, reinterpret_cast<const char*>(lParam));
     return TRUE;
   }
-  if (IsCloseCommand(message, wParam) || (message == WM_COMMAND && LOWORD(wParam) == kOkButton)) {
+  if (IsCloseCommand(message, wParam) ||
+      (message == WM_COMMAND && LOWORD(wParam) == IDC_OK_BUTTON)) {
     WizardState& wizard = Wizard();
-    wizard.runApplication = IsDlgButtonChecked(page, kRunBox) == BST_CHECKED;
-    wizard.viewInformation = IsDlgButtonChecked(page, kInfoBox) == BST_CHECKED;
+    wizard.runApplication = IsDlgButtonChecked(page, IDC_RUN_BOX) == BST_CHECKED;
+    wizard.viewInformation = IsDlgButtonChecked(page, IDC_INFO_BOX) == BST_CHECKED;
     EndDialog(page, IDOK);
     return TRUE;
   }
@@ -98,16 +93,17 @@ void RunFinishStep(const char* file, HWND owner) {
   CoInitialize(NULL);
   WizardState& wizard = Wizard();
   wizard.runApplication = wizard.viewInformation = 0;
-  DialogBoxParamA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(kFinishTemplate), owner, FinishPageProc,
+  DialogBoxParamA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDD_FINISH_PAGE), owner, FinishPageProc,
                   reinterpret_cast<LPARAM>(file));
   char path[kTextSize];
-  if (ReadPresent("General", "ProgramGroupFolder", path, file) && FolderExists(path) &&
-      AddBackslash(path, sizeof path))
+  if (ReadText(kSectionGeneral, kEndInfoProgramGroupFolder, 0, path, sizeof path, file) &&
+      FolderExists(path) && AddBackslash(path, sizeof path))
     Open(path, NULL, NULL);
-  if (wizard.viewInformation && ReadPresent("Info", "PostInfoPath", path, file))
+  if (wizard.viewInformation &&
+      ReadText(kSectionInfo, kInfoPostInfoPath, 0, path, sizeof path, file))
     Open(path, NULL, NULL);
   if (wizard.runApplication) RunApplication(file);
-  WritePrivateProfileStringA(NULL, NULL, NULL, file);
+  FlushStore(file);
   DeleteFileA(file);
   CoUninitialize();
   if (!wizard.afterRestart) PostPageNotification(Session().mainWindow, kCloseMain, 0);

@@ -7,6 +7,7 @@
 #include "platform/drive_type.h"
 #include "platform/file_system.h"
 #include "platform/path_rules.h"
+#include "runtime/resources/resource_ids.h"
 #include "runtime/rules/decimal_text.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
@@ -17,21 +18,19 @@
 #include "runtime/wizard/page_frame.h"
 #include "runtime/wizard/wizard_pages.h"
 #include "runtime/wizard/wizard_state.h"
+#include "settings/install_info_keys.h"
+#include "settings/profile.h"
 
 namespace cg {
 
 namespace {
 
-const int kFolderField = 1000;
-const int kBrowseButton = 1001;
-const int kInstallButton = 1002;
-const int kCancelButton = 1003;
-const int kSpaceText = 1006;
-const int kPrevButton = 1072;
-
 const PageText kFolderTexts[] = {
-    {1007, &kTextInstallFolder},     {kBrowseButton, &kTextBrowse}, {kPrevButton, &kTextPrev},
-    {kInstallButton, &kTextInstall}, {kCancelButton, &kTextCancel},
+    {IDC_TARGET_FOLDER, &kTextInstallFolder},
+    {IDC_BROWSE, &kTextBrowse},
+    {IDC_PREV, &kTextPrev},
+    {IDC_INSTALL, &kTextInstall},
+    {IDC_CANCEL, &kTextCancel},
 };
 
 int folderEdited;  // the user changed the field since the page opened
@@ -52,32 +51,33 @@ void ShowSpaceNeeded(HWND page) {
   grouped[at] = 0;
   char line[kTextSize];
   wsprintfA(line, "%s %sKBytes", PickText(kTextSpaceNeeded, Language()), grouped);
-  SetDlgItemTextA(page, kSpaceText, line);
+  SetDlgItemTextA(page, IDC_SPACE_TEXT, line);
 }
 
 void InitFolderPage(HWND page) {
   InstallSession& session = Session();
-  int forced = GetPrivateProfileIntA("General", "ForceInstallFolder", 0, session.files.installInfo);
+  int forced = ReadFlag(kSectionGeneral, kInfoForceInstallFolder, 0, session.files.installInfo);
   InitPageFrame(page, forced ? 0 : &kTextSelectFolder);
-  SetTitledText(page, 1004, kTextInstalledTo);
-  SetDlgItemTextA(page, 1005, PickText(forced ? kTextFolderForced : kTextFolderChoice, Language()));
+  SetTitledText(page, IDC_INSTALLED_TO_TEXT, kTextInstalledTo);
+  SetDlgItemTextA(page, IDC_FOLDER_CHOICE_TEXT,
+                  PickText(forced ? kTextFolderForced : kTextFolderChoice, Language()));
   ShowSpaceNeeded(page);
   SetPageTexts(page, kFolderTexts, sizeof kFolderTexts / sizeof kFolderTexts[0]);
-  ShowItem(page, kPrevButton, session.licenseText || session.preInstallText);
-  EnableWindow(GetDlgItem(page, kBrowseButton), !forced);
-  SendDlgItemMessageA(page, kFolderField, EM_LIMITTEXT, kTextSize - 1, 0);
-  SendDlgItemMessageA(page, kFolderField, EM_SETREADONLY, forced, 0);
+  ShowItem(page, IDC_PREV, session.licenseText || session.preInstallText);
+  EnableWindow(GetDlgItem(page, IDC_BROWSE), !forced);
+  SendDlgItemMessageA(page, IDC_FOLDER_FIELD, EM_LIMITTEXT, kTextSize - 1, 0);
+  SendDlgItemMessageA(page, IDC_FOLDER_FIELD, EM_SETREADONLY, forced, 0);
   char folder[kTextSize];
   DefaultInstallFolder(folder);
   initialising = 1;
-  SetDlgItemTextA(page, kFolderField, folder);
+  SetDlgItemTextA(page, IDC_FOLDER_FIELD, folder);
   initialising = 0;
   folderEdited = 0;
   if (forced) {
-    FocusItem(page, kInstallButton);
+    FocusItem(page, IDC_INSTALL);
   } else {
-    FocusItem(page, kFolderField);
-    SendDlgItemMessageA(page, kFolderField, EM_SETSEL, 0, -1);
+    FocusItem(page, IDC_FOLDER_FIELD);
+    SendDlgItemMessageA(page, IDC_FOLDER_FIELD, EM_SETSEL, 0, -1);
   }
 }
 
@@ -95,7 +95,7 @@ void Browse(HWND page) {
     char joined[kTextSize], folder[kTextSize];
     if (JoinPath(chosen, Wizard().browseSuffix, joined, sizeof joined) &&
         NormaliseFolder(joined, folder, sizeof folder))
-      SetDlgItemTextA(page, kFolderField, folder);
+      SetDlgItemTextA(page, IDC_FOLDER_FIELD, folder);
   }
   CoTaskMemFree(item);
 }
@@ -154,7 +154,7 @@ int AcceptFolder(HWND page, const char* folder) {
 
 void Install(HWND page) {
   char text[kTextSize], folder[kTextSize];
-  GetDlgItemTextA(page, kFolderField, text, sizeof text);
+  GetDlgItemTextA(page, IDC_FOLDER_FIELD, text, sizeof text);
   if (IsBlank(text)) return;
   NormaliseFolder(text, folder, sizeof folder);
   FixDriveColon(folder, folder, sizeof folder);
@@ -163,8 +163,8 @@ void Install(HWND page) {
     NormaliseFolder(text, folder, sizeof folder);
   }
   if (!AcceptFolder(page, folder)) {
-    FocusItem(page, kFolderField);
-    SendDlgItemMessageA(page, kFolderField, EM_SETSEL, 0, -1);
+    FocusItem(page, IDC_FOLDER_FIELD);
+    SendDlgItemMessageA(page, IDC_FOLDER_FIELD, EM_SETSEL, 0, -1);
     return;
   }
   FolderValues& folders = Session().folders;
@@ -181,23 +181,22 @@ INT_PTR CALLBACK FolderPageProc(HWND page, UINT message, WPARAM wParam, LPARAM) 
     InitFolderPage(page);
     return FALSE;  // the focus is set
   }
-  if (IsCloseCommand(message, wParam) ||
-      (message == WM_COMMAND && LOWORD(wParam) == kCancelButton)) {
+  if (IsCloseCommand(message, wParam) || (message == WM_COMMAND && LOWORD(wParam) == IDC_CANCEL)) {
     if (AskAbort(page)) FinishPage(page, kFolderDone, 0);
     return TRUE;
   }
   if (message != WM_COMMAND) return FALSE;
   switch (LOWORD(wParam)) {
-    case kFolderField:
+    case IDC_FOLDER_FIELD:
       if (HIWORD(wParam) == EN_CHANGE && !initialising) folderEdited = 1;
       return TRUE;
-    case kBrowseButton:
+    case IDC_BROWSE:
       Browse(page);
       return TRUE;
-    case kPrevButton:
+    case IDC_PREV:
       FinishPage(page, kFolderDone, 2);
       return TRUE;
-    case kInstallButton:
+    case IDC_INSTALL:
       Install(page);
       return TRUE;
   }

@@ -1,11 +1,13 @@
 #include <stdio.h>
 #include <windows.h>
 
+#include "runtime/wizard/install_folder.h"
 #include "platform/drive_type.h"
 #include "platform/path_rules.h"
 #include "runtime/session/install_session.h"
-#include "runtime/wizard/install_folder.h"
 #include "runtime/wizard/wizard_state.h"
+#include "settings/install_info_keys.h"
+#include "settings/profile.h"
 #include "settings/registry_folder.h"
 
 namespace cg {
@@ -14,8 +16,7 @@ void DefaultInstallFolder(char* out) {
   InstallSession& session = Session();
   char* suffix = Wizard().browseSuffix;
   suffix[0] = 0;
-  GetPrivateProfileStringA("General", "DefInstallFolder", "", out, kTextSize,
-                           session.files.installInfo);
+  ReadText(kSectionGeneral, kInfoDefInstallFolder, "", out, kTextSize, session.files.installInfo);
   if (IsRegistryFolderForm(out)) {
     RegistryFolderResult result = EvaluateRegistryFolderHere(out);
     CopyBounded(out, kTextSize, result.folder);

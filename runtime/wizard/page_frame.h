@@ -10,9 +10,6 @@
 
 namespace cg {
 
-const int kPageIcon = 1055;
-const int kStampText = 1009;
-
 // Opens a page as a modeless dialog owned by the main window; param is
 // handed to its WM_INITDIALOG. Null when the template cannot be made.
 HWND OpenPage(int templateId, DLGPROC procedure, LPARAM param);

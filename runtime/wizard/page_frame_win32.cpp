@@ -1,5 +1,6 @@
 #include "runtime/wizard/page_frame.h"
 
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "runtime/texts/wizard_texts.h"
@@ -22,10 +23,10 @@ void InitPageFrame(HWND page, const TextPair* captionPart) {
   else
     lstrcpynA(caption, WindowTitle(), sizeof caption);
   SetWindowTextA(page, caption);
-  HICON icon = LoadIconA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(kPageIcon));
+  HICON icon = LoadIconA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDI_INSTALL));
   SendMessageA(page, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   SendMessageA(page, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-  SetDlgItemTextA(page, kStampText, Session().wizardStamp);
+  SetDlgItemTextA(page, IDC_STAMP_TEXT, Session().wizardStamp);
   SetCurrentPage(page);
 }
 

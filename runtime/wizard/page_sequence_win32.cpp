@@ -1,5 +1,6 @@
 #include "runtime/wizard/page_sequence.h"
 
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "runtime/system/system_changes.h"
@@ -17,27 +18,24 @@ namespace cg {
 
 namespace {
 
-const int kItemTextId = 1027;
-const int kAbortButton = 1012;
-
-void ShowLicensePage() { OpenPage(kTextTemplate, TextPageProc, 1); }
-void ShowInformationPage() { OpenPage(kTextTemplate, TextPageProc, 0); }
+void ShowLicensePage() { OpenPage(IDD_TEXT_PAGE, TextPageProc, 1); }
+void ShowInformationPage() { OpenPage(IDD_TEXT_PAGE, TextPageProc, 0); }
 
 void Next(HWND mainWindow, int code) { PostPageNotification(mainWindow, code, 1); }
 
 void WorkerDone(HWND page) {
   if (!AbortRequested()) {
-    SetDlgItemTextA(page, kItemTextId, PickText(kTextSystemUpdates, Language()));
+    SetDlgItemTextA(page, IDC_ITEM_TEXT, PickText(kTextSystemUpdates, Language()));
     RunSystemChanges(page);
     return;
   }
-  SetDlgItemTextA(page, kItemTextId, "");
-  EnableWindow(GetDlgItem(page, kAbortButton), FALSE);
+  SetDlgItemTextA(page, IDC_ITEM_TEXT, "");
+  EnableWindow(GetDlgItem(page, IDC_ABORT), FALSE);
   StartRollback(ProgressPageBar());
 }
 
 void InstallationFinished(HWND mainWindow, HWND page) {
-  SetDlgItemTextA(page, kItemTextId, "");
+  SetDlgItemTextA(page, IDC_ITEM_TEXT, "");
   InstallSession& session = Session();
   if (session.restartNeeded) {
     SetForegroundWindow(page);
@@ -57,7 +55,7 @@ void InstallationFinished(HWND mainWindow, HWND page) {
 
 }  // namespace
 
-void OpenWelcomePage() { OpenPage(kWelcomeTemplate, WelcomePageProc, 0); }
+void OpenWelcomePage() { OpenPage(IDD_WELCOME_PAGE, WelcomePageProc, 0); }
 
 void HandleWizardNotification(HWND mainWindow, WPARAM code, LPARAM value) {
   InstallSession& session = Session();
@@ -86,11 +84,11 @@ void HandleWizardNotification(HWND mainWindow, WPARAM code, LPARAM value) {
       if (value == 2)
         ShowLicensePage();
       else
-        OpenPage(kFolderTemplate, FolderPageProc, 0);
+        OpenPage(IDD_FOLDER_PAGE, FolderPageProc, 0);
       return;
     case kFolderDone:
       if (value == 1) {
-        OpenPage(kProgressTemplate, ProgressPageProc, 0);
+        OpenPage(IDD_PROGRESS_PAGE, ProgressPageProc, 0);
         return;
       }
       Wizard().cameBack = 1;

@@ -1,6 +1,7 @@
 // The progress page: starts the install worker, shows its item and bytes,
 // and asks before letting the user abort it.
 #include "runtime/install/install_worker.h"
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "runtime/texts/wizard_texts.h"
@@ -15,14 +16,12 @@ namespace cg {
 
 namespace {
 
-const int kFolderText = 1007;
-const int kItemTextId = 1027;
-const int kBarPlace = 1029;
-const int kAbortButton = 1012;
-
 const PageText kProgressTexts[] = {
-    {1024, &kTextAbortAdvice}, {1025, &kTextInstallingTo},  {1026, &kTextInstallingItem},
-    {1028, &kTextProgress},    {kAbortButton, &kTextAbort},
+    {IDC_ABORT_ADVICE, &kTextAbortAdvice},
+    {IDC_INSTALLING_TO_LABEL, &kTextInstallingTo},
+    {IDC_ITEM_LABEL, &kTextInstallingItem},
+    {IDC_PROGRESS_LABEL, &kTextProgress},
+    {IDC_ABORT, &kTextAbort},
 };
 
 HWND bar;
@@ -31,11 +30,11 @@ uint32_t spaceNeeded;
 
 void InitProgressPage(HWND page) {
   InitPageFrame(page, 0);
-  SetTitledText(page, 1023, kTextInstalling);
+  SetTitledText(page, IDC_INSTALLING_TEXT, kTextInstalling);
   SetPageTexts(page, kProgressTexts, sizeof kProgressTexts / sizeof kProgressTexts[0]);
-  ShortenPath(GetDlgItem(page, kFolderText), Session().folders.installDir);
+  ShortenPath(GetDlgItem(page, IDC_TARGET_FOLDER), Session().folders.installDir);
   RECT place;
-  GetWindowRect(GetDlgItem(page, kBarPlace), &place);
+  GetWindowRect(GetDlgItem(page, IDC_BAR_PLACE), &place);
   MapWindowPoints(NULL, page, reinterpret_cast<POINT*>(&place), 2);
   bar = CreateProgressBar(page, place);
   spaceNeeded = SpaceNeeded();
@@ -85,7 +84,7 @@ INT_PTR CALLBACK ProgressPageProc(HWND page, UINT message, WPARAM wParam, LPARAM
     case kPageNotification:
       switch (wParam) {
         case kItemText:
-          ShortenPath(GetDlgItem(page, kItemTextId), reinterpret_cast<const char*>(lParam));
+          ShortenPath(GetDlgItem(page, IDC_ITEM_TEXT), reinterpret_cast<const char*>(lParam));
           return TRUE;
         case kBytesDone:
           AddBytes(static_cast<uint32_t>(lParam));
@@ -102,8 +101,7 @@ INT_PTR CALLBACK ProgressPageProc(HWND page, UINT message, WPARAM wParam, LPARAM
       }
       return FALSE;
   }
-  if (IsCloseCommand(message, wParam) ||
-      (message == WM_COMMAND && LOWORD(wParam) == kAbortButton)) {
+  if (IsCloseCommand(message, wParam) || (message == WM_COMMAND && LOWORD(wParam) == IDC_ABORT)) {
     Abort(page);
     return TRUE;
   }

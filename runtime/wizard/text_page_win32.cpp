@@ -1,5 +1,6 @@
 // The license page and the pre-install information page: one template, a
 // read-only text box and, by mode, I Agree or Prev.
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "runtime/texts/wizard_texts.h"
@@ -12,14 +13,9 @@ namespace cg {
 
 namespace {
 
-const int kTextBox = 1019;
-const int kSideButton = 1072;  // I Agree, or Prev
-const int kNextButton = 1018;
-const int kCancelButton = 1003;
-
 const PageText kButtonTexts[] = {
-    {kNextButton, &kTextNext},
-    {kCancelButton, &kTextCancel},
+    {IDC_NEXT, &kTextNext},
+    {IDC_CANCEL, &kTextCancel},
 };
 
 HWND textPage;    // the page while it is up, for the key filter
@@ -33,24 +29,24 @@ void InitTextPage(HWND page, int license) {
   InitPageFrame(page, license ? &kTextLicense : &kTextInformation);
   SetPageTexts(page, kButtonTexts, 2);
   const char* text = license ? Session().licenseText : Session().preInstallText;
-  SetDlgItemTextA(page, kTextBox, text ? text : "");
-  SetDlgItemTextA(page, kSideButton, PickText(license ? kTextAgree : kTextPrev, Language()));
+  SetDlgItemTextA(page, IDC_TEXT_BOX, text ? text : "");
+  SetDlgItemTextA(page, IDC_PREV, PickText(license ? kTextAgree : kTextPrev, Language()));
   WizardState& wizard = Wizard();
   if (license) {
-    EnableWindow(GetDlgItem(page, kNextButton), wizard.licenseAgreed);
-    EnableWindow(GetDlgItem(page, kSideButton), !wizard.licenseAgreed);
-    FocusItem(page, wizard.licenseAgreed ? kNextButton : kCancelButton);
+    EnableWindow(GetDlgItem(page, IDC_NEXT), wizard.licenseAgreed);
+    EnableWindow(GetDlgItem(page, IDC_PREV), !wizard.licenseAgreed);
+    FocusItem(page, wizard.licenseAgreed ? IDC_NEXT : IDC_CANCEL);
   } else {
-    ShowItem(page, kSideButton, Session().licenseText != 0);
-    FocusItem(page, wizard.cameBack && Session().licenseText ? kSideButton : kNextButton);
+    ShowItem(page, IDC_PREV, Session().licenseText != 0);
+    FocusItem(page, wizard.cameBack && Session().licenseText ? IDC_PREV : IDC_NEXT);
   }
 }
 
 void Agree(HWND page) {
   Wizard().licenseAgreed = 1;
-  EnableWindow(GetDlgItem(page, kNextButton), TRUE);
-  FocusItem(page, kNextButton);
-  EnableWindow(GetDlgItem(page, kSideButton), FALSE);
+  EnableWindow(GetDlgItem(page, IDC_NEXT), TRUE);
+  FocusItem(page, IDC_NEXT);
+  EnableWindow(GetDlgItem(page, IDC_PREV), FALSE);
 }
 
 void Close(HWND page) {
@@ -68,7 +64,7 @@ INT_PTR CALLBACK TextPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPa
       return FALSE;  // the focus is set
     case WM_CTLCOLORSTATIC:
       // The read-only text box is drawn on white, as an editable one.
-      if (reinterpret_cast<HWND>(lParam) == GetDlgItem(page, kTextBox)) {
+      if (reinterpret_cast<HWND>(lParam) == GetDlgItem(page, IDC_TEXT_BOX)) {
         SetBkColor(reinterpret_cast<HDC>(wParam), RGB(255, 255, 255));
         return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
       }
@@ -83,13 +79,13 @@ INT_PTR CALLBACK TextPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPa
   }
   if (message != WM_COMMAND) return FALSE;
   switch (LOWORD(wParam)) {
-    case kCancelButton:
+    case IDC_CANCEL:
       Close(page);
       return TRUE;
-    case kNextButton:
+    case IDC_NEXT:
       FinishPage(page, DoneCode(), 1);
       return TRUE;
-    case kSideButton:
+    case IDC_PREV:
       if (licenseMode)
         Agree(page);
       else
@@ -101,7 +97,7 @@ INT_PTR CALLBACK TextPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lPa
 
 int FilterTextPageKey(const MSG& message) {
   if (!textPage || message.message != WM_KEYDOWN || GetForegroundWindow() != textPage) return 0;
-  HWND box = GetDlgItem(textPage, kTextBox);
+  HWND box = GetDlgItem(textPage, IDC_TEXT_BOX);
   HWND focus = GetFocus();
   if (focus == box) return 0;
   int scroll = -1;
@@ -121,7 +117,7 @@ int FilterTextPageKey(const MSG& message) {
     case VK_RIGHT:
       // From Cancel the arrow would move the focus onto Next, which must
       // not be reached before the license is agreed to.
-      return focus == GetDlgItem(textPage, kCancelButton);
+      return focus == GetDlgItem(textPage, IDC_CANCEL);
     default:
       return 0;
   }

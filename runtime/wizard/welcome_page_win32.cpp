@@ -1,3 +1,4 @@
+#include "runtime/resources/resource_ids.h"
 #include "runtime/texts/wizard_texts.h"
 #include "runtime/ui/page_notifications.h"
 #include "runtime/wizard/page_frame.h"
@@ -7,14 +8,11 @@ namespace cg {
 
 namespace {
 
-const int kNextButton = 1018;
-const int kCancelButton = 1003;
-
 const PageText kWelcomeTexts[] = {
-    {1021, &kTextWelcomeAdvice},
-    {1022, &kTextWelcomeButtons},
-    {kNextButton, &kTextNext},
-    {kCancelButton, &kTextCancel},
+    {IDC_WELCOME_ADVICE, &kTextWelcomeAdvice},
+    {IDC_WELCOME_BUTTONS, &kTextWelcomeButtons},
+    {IDC_NEXT, &kTextNext},
+    {IDC_CANCEL, &kTextCancel},
 };
 
 }  // namespace
@@ -23,17 +21,16 @@ INT_PTR CALLBACK WelcomePageProc(HWND page, UINT message, WPARAM wParam, LPARAM)
   if (HandlePageFrame(page, message, wParam, 1)) return TRUE;
   if (message == WM_INITDIALOG) {
     InitPageFrame(page, 0);
-    SetTitledText(page, 1020, kTextWelcome);
+    SetTitledText(page, IDC_WELCOME_TEXT, kTextWelcome);
     SetPageTexts(page, kWelcomeTexts, sizeof kWelcomeTexts / sizeof kWelcomeTexts[0]);
     return TRUE;
   }
   // Leaving from the welcome page needs no question: nothing is done yet.
-  if (IsCloseCommand(message, wParam) ||
-      (message == WM_COMMAND && LOWORD(wParam) == kCancelButton)) {
+  if (IsCloseCommand(message, wParam) || (message == WM_COMMAND && LOWORD(wParam) == IDC_CANCEL)) {
     FinishPage(page, kWelcomeDone, 0);
     return TRUE;
   }
-  if (message == WM_COMMAND && LOWORD(wParam) == kNextButton) {
+  if (message == WM_COMMAND && LOWORD(wParam) == IDC_NEXT) {
     FinishPage(page, kWelcomeDone, 1);
     return TRUE;
   }

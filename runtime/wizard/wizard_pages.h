@@ -8,15 +8,9 @@
 
 namespace cg {
 
-enum WizardTemplate {
-  kFinishTemplate = 1059,
-  kWelcomeTemplate = 1060,
-  kTextTemplate = 1061,  // param 1: the license, 0: the pre-install information
-  kFolderTemplate = 1062,
-  kProgressTemplate = 1063,
-};
-
 INT_PTR CALLBACK WelcomePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+// The text page (IDD_TEXT_PAGE) takes 1 for the license, 0 for the
+// pre-install information.
 INT_PTR CALLBACK TextPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK FolderPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK ProgressPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);

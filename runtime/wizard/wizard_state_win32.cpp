@@ -5,6 +5,8 @@
 
 #include "runtime/rules/decimal_text.h"
 #include "runtime/session/install_session.h"
+#include "settings/install_info_keys.h"
+#include "settings/profile.h"
 
 namespace cg {
 
@@ -19,8 +21,7 @@ WizardState& Wizard() { return state; }
 
 uint32_t SpaceNeeded() {
   char text[32];
-  GetPrivateProfileStringA("General", "SpaceNeeded", "0", text, sizeof text,
-                           Session().files.installInfo);
+  ReadText(kSectionGeneral, kInfoSpaceNeeded, "0", text, sizeof text, Session().files.installInfo);
   DecimalValue number = ParseDecimal(text);
   if (!number.ok || number.value < 0) return 0;
   return number.value > 0xFFFFFFFFll ? 0xFFFFFFFFu : static_cast<uint32_t>(number.value);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "builder/engine/build_paths.h"
+#include "platform/path_rules_std.h"
 #include "builder/engine/build_texts.h"
 #include "builder/engine/build_time.h"
 #include "builder/engine/text_format.h"
@@ -149,8 +149,7 @@ std::string ParseOptions(const std::vector<cg::Argument>& args, Options* options
   if (!options->store.empty()) return "--store goes with --from-folder";
   options->store = positional[0]->path;
   if (options->store.empty()) return "the store path cannot be used";
-  if (positional.size() == 2)
-    options->project = cg::build::TrimBlanksAndBackslashes(positional[1]->text);
+  if (positional.size() == 2) options->project = cg::TrimBlanksAndBackslashes(positional[1]->text);
   return std::string();
 }
 
@@ -197,11 +196,9 @@ int main(int argc, char** argv) {
   // The store is input: it is checked (read whole, one of ours) before
   // anything is written to it, and a store that fails is left as it is.
   cg::StoreCheck check = cg::CheckStore(
-      options.store.empty() ? cg::build::JoinPath(options.builderFolder, "CargoMkr.prj")
-                            : options.store);
+      options.store.empty() ? cg::JoinPath(options.builderFolder, "CargoMkr.prj") : options.store);
   if (!options.fromFolder.empty()) {
-    if (options.store.empty())
-      options.store = cg::build::JoinPath(options.builderFolder, "CargoMkr.prj");
+    if (options.store.empty()) options.store = cg::JoinPath(options.builderFolder, "CargoMkr.prj");
     // The folder rule looks at the folder before it makes the temporary
     // project in the store.
     cg::FolderProjectFields fields = cg::FieldsForFolder(options.fromFolder, IsFixedDrive);

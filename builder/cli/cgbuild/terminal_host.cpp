@@ -10,7 +10,7 @@
 #include "builder/engine/page_fields.h"
 #include "builder/cli/cgbuild/terminal_io.h"
 #include "platform/terminal_text.h"
-#include "settings/text_compare.h"
+#include "platform/text_rules.h"
 
 namespace cg {
 

@@ -3,7 +3,7 @@
 #include "builder/ui/resource_ids.h"
 #include "platform/path_rules_std.h"
 #include "settings/record_limits.h"
-#include "settings/text_compare.h"
+#include "platform/text_rules.h"
 #include "wingui/application.h"
 
 namespace cg {

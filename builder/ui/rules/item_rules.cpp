@@ -3,9 +3,9 @@
 #include "builder/engine/build_texts.h"
 #include "platform/path_rules.h"
 #include "platform/path_rules_std.h"
+#include "platform/text_rules.h"
 #include "settings/folder_words.h"
 #include "settings/registry_folder.h"
-#include "settings/text_compare.h"
 
 namespace cg {
 namespace ui {

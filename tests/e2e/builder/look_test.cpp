@@ -17,16 +17,13 @@
 #include <vector>
 
 #include "builder/ui/resource_ids.h"
+#include "runtime/resources/resource_ids.h"
 #include "tests/e2e/builder/build_fixture.h"
 #include "tests/support/win32/pixels.h"
 #include "tests/support/win32/test_bitmap.h"
 
 namespace cg::test {
 namespace {
-
-// The runtime's page controls: the picture frame, the stamp and the welcome
-// text.
-constexpr int kPictureFrame = 1008, kStampText = 1009, kWelcomeText = 1020;
 
 RECT ScreenRect(HWND window, int control) {
   RECT rect;
@@ -130,9 +127,10 @@ TEST(BuilderLook, PackageShowsTheLookOfTheWindowPageAsItsPreviewDid) {
   ASSERT_TRUE(ClickButton(completion, IDC_COMPLETION_TEST));
   std::unique_ptr<StartedProcess> setupCopy = WaitForSetupCopy(setup);
   ASSERT_NE(setupCopy, nullptr);
-  HWND welcome = WaitForPageWithText(*setupCopy, kWelcomeText, "데모 제품의 설치를 시작합니다.");
+  HWND welcome =
+      WaitForPageWithText(*setupCopy, IDC_WELCOME_TEXT, "데모 제품의 설치를 시작합니다.");
   ASSERT_NE(welcome, nullptr) << DescribeWindows(setupCopy->Id());
-  EXPECT_EQ(ControlText(welcome, kStampText), "(주)카고메이커");
+  EXPECT_EQ(ControlText(welcome, IDC_STAMP_TEXT), "(주)카고메이커");
   HWND background = FindWindowA("CGBG", "데모 제품 설치");
   ASSERT_NE(background, nullptr);
   RedrawWindow(background, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -162,7 +160,7 @@ TEST(BuilderLook, PackageShowsTheLookOfTheWindowPageAsItsPreviewDid) {
   EXPECT_EQ(shown[5], 0x406000u) << "the first colour at the top";
 
   // The picture: as the chooser previewed it, which is the bitmap itself.
-  std::vector<uint32_t> onPage = CentredPicture(ScreenRect(welcome, kPictureFrame), 128, 256);
+  std::vector<uint32_t> onPage = CentredPicture(ScreenRect(welcome, IDC_PICTURE_FRAME), 128, 256);
   EXPECT_EQ(onPage, previewed);
   int wrong = 0;
   for (int y = 0; y < 256; ++y)

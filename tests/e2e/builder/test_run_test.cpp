@@ -6,13 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "builder/ui/resource_ids.h"
+#include "runtime/resources/resource_ids.h"
 #include "tests/e2e/builder/build_fixture.h"
 
 namespace cg::test {
 namespace {
-
-// The welcome page's text (the runtime's control number).
-constexpr int kWelcomeText = 1020;
 
 // A project built up to its completion dialog.
 class BuilderTestRun : public ::testing::Test {
@@ -38,7 +36,8 @@ TEST_F(BuilderTestRun, TestStartsTheNewSetupFileAtItsWelcomePage) {
   ASSERT_TRUE(ClickButton(completion_, IDC_COMPLETION_TEST));
   std::unique_ptr<StartedProcess> setupCopy = WaitForSetupCopy(setup_);
   ASSERT_NE(setupCopy, nullptr);
-  HWND welcome = WaitForPageWithText(*setupCopy, kWelcomeText, "데모 제품의 설치를 시작합니다.");
+  HWND welcome =
+      WaitForPageWithText(*setupCopy, IDC_WELCOME_TEXT, "데모 제품의 설치를 시작합니다.");
   EXPECT_NE(welcome, nullptr) << DescribeWindows(setupCopy->Id());
   EXPECT_TRUE(IsIconic(builder_->Window()));
   EXPECT_TRUE(builder_->NoBoxWithin(300));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/resources/resource_ids.h"
 #include "tests/e2e/install_roundtrip/roundtrip_fixture.h"
 
 namespace cg::test {
@@ -32,7 +33,7 @@ TEST_F(PlantedFilesTest, NothingPlantedDuringTheWizardIsUsedAndTheRunLeavesNothi
   PrefixSnapshot before = Snapshot();
   auto process = StartInstallation(package.setupPath);
   ASSERT_NE(process, nullptr);
-  HWND welcome = WaitForPageWithText(*process, 1020, TextsFor(1, "Planted").welcome);
+  HWND welcome = WaitForPageWithText(*process, IDC_WELCOME_TEXT, TextsFor(1, "Planted").welcome);
   ASSERT_NE(welcome, nullptr) << "no welcome page";
 
   // The run's one folder, and in it what it holds.
@@ -54,10 +55,10 @@ TEST_F(PlantedFilesTest, NothingPlantedDuringTheWizardIsUsedAndTheRunLeavesNothi
   std::string link = folder + "\\work\\note.txt";
   ASSERT_TRUE(CreateHardLinkA(link.c_str(), victim.c_str(), nullptr));
 
-  ASSERT_TRUE(ClickButton(welcome, 1018));
+  ASSERT_TRUE(ClickButton(welcome, IDC_NEXT));
   HWND page = WaitForPage(*process, kPageWaitMs, welcome);
-  ASSERT_TRUE(page && ControlExists(page, 1000)) << "no folder page";
-  ASSERT_TRUE(ClickButton(page, 1002));
+  ASSERT_TRUE(page && ControlExists(page, IDC_FOLDER_FIELD)) << "no folder page";
+  ASSERT_TRUE(ClickButton(page, IDC_INSTALL));
   EndsAfterOneBox(*process, "Can't install file '" + link + "'.\n\nAborting installation.", IDOK,
                   ProgramFilesFolder() + "\\CgPlanted", before);
   EXPECT_EQ(ReadFileBytes(victim), "the user's own");

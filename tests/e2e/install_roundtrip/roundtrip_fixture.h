@@ -14,8 +14,8 @@
 
 #include "tests/support/win32/package_maker.h"
 #include "tests/support/win32/prefix_snapshot.h"
-#include "tests/support/win32/wizard_driver.h"
 #include "tests/support/win32/remove_tree.h"
+#include "tests/support/win32/wizard_driver.h"
 
 namespace cg::test {
 
@@ -24,10 +24,10 @@ extern const char kTestsKey[];
 
 // The page texts a case expects, in the package's language.
 struct WizardTexts {
-  std::string welcome;             // 1020
-  std::string finish;              // 1037
+  std::string welcome;             // IDC_WELCOME_TEXT
+  std::string finish;              // IDC_FINISH_TEXT
   std::string uninstallAsk;        // the confirmation box
-  std::string uninstalled;         // 1043 at the end
+  std::string uninstalled;         // IDC_UNINSTALL_TEXT at the end
   std::string licenseCaption;      // the license page's caption
   std::string informationCaption;  // the information page's
   // The package has a license and a pre-install text: the wizard goes

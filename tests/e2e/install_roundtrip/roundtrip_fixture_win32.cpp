@@ -1,4 +1,5 @@
 #include "tests/e2e/install_roundtrip/roundtrip_fixture.h"
+#include "runtime/resources/resource_ids.h"
 
 #include <shlobj.h>
 
@@ -46,18 +47,18 @@ namespace {
 // The license page: Next only after I Agree. Returns the page after it.
 HWND PassLicense(const StartedProcess& process, HWND license, const WizardTexts& texts) {
   EXPECT_EQ(WindowCaption(license), texts.licenseCaption);
-  EXPECT_FALSE(ControlEnabled(license, 1018)) << "Next before I Agree";
-  EXPECT_TRUE(ClickButton(license, 1072));
-  for (int i = 0; i < 100 && !ControlEnabled(license, 1018); ++i) Sleep(50);
-  EXPECT_TRUE(ControlEnabled(license, 1018)) << "Next after I Agree";
-  EXPECT_FALSE(ControlEnabled(license, 1072));
-  EXPECT_TRUE(ClickButton(license, 1018));
+  EXPECT_FALSE(ControlEnabled(license, IDC_NEXT)) << "Next before I Agree";
+  EXPECT_TRUE(ClickButton(license, IDC_PREV));
+  for (int i = 0; i < 100 && !ControlEnabled(license, IDC_NEXT); ++i) Sleep(50);
+  EXPECT_TRUE(ControlEnabled(license, IDC_NEXT)) << "Next after I Agree";
+  EXPECT_FALSE(ControlEnabled(license, IDC_PREV));
+  EXPECT_TRUE(ClickButton(license, IDC_NEXT));
   HWND information = WaitForPage(process, kPageWaitMs, license);
   EXPECT_TRUE(information && WindowCaption(information) == texts.informationCaption)
       << "no information page";
   if (!information) return nullptr;
-  EXPECT_TRUE(ControlVisible(information, 1072)) << "Prev back to the license";
-  EXPECT_TRUE(ClickButton(information, 1018));
+  EXPECT_TRUE(ControlVisible(information, IDC_PREV)) << "Prev back to the license";
+  EXPECT_TRUE(ClickButton(information, IDC_NEXT));
   return WaitForPage(process, kPageWaitMs, information);
 }
 
@@ -132,20 +133,20 @@ std::unique_ptr<StartedProcess> RoundtripFixture::InstallUpToProgress(
   auto process = StartInstallation(setup);
   EXPECT_NE(process, nullptr) << "the runtime copy did not start";
   if (!process) return nullptr;
-  HWND welcome = WaitForPageWithText(*process, 1020, texts.welcome);
+  HWND welcome = WaitForPageWithText(*process, IDC_WELCOME_TEXT, texts.welcome);
   EXPECT_NE(welcome, nullptr) << "no welcome page";
   if (!welcome) return process;
-  EXPECT_TRUE(ClickButton(welcome, 1018));
+  EXPECT_TRUE(ClickButton(welcome, IDC_NEXT));
   HWND folder = WaitForPage(*process, kPageWaitMs, welcome);
   if (texts.textPages && folder) folder = PassLicense(*process, folder, texts);
-  EXPECT_TRUE(folder && ControlExists(folder, 1000)) << "no folder page";
-  if (!folder || !ControlExists(folder, 1000)) return process;
+  EXPECT_TRUE(folder && ControlExists(folder, IDC_FOLDER_FIELD)) << "no folder page";
+  if (!folder || !ControlExists(folder, IDC_FOLDER_FIELD)) return process;
   // Prev only when there is a text page to go back to.
-  EXPECT_EQ(ControlVisible(folder, 1072), texts.textPages);
+  EXPECT_EQ(ControlVisible(folder, IDC_PREV), texts.textPages);
   if (!installFolder.empty()) {
-    EXPECT_TRUE(TypeText(folder, 1000, installFolder));
+    EXPECT_TRUE(TypeText(folder, IDC_FOLDER_FIELD, installFolder));
   }
-  EXPECT_TRUE(ClickButton(folder, 1002));
+  EXPECT_TRUE(ClickButton(folder, IDC_INSTALL));
   return process;
 }
 
@@ -153,9 +154,9 @@ void RoundtripFixture::InstallThroughFinish(const std::string& setup, const Wiza
                                             const std::string& installFolder) {
   auto process = InstallUpToProgress(setup, texts, installFolder);
   ASSERT_NE(process, nullptr);
-  HWND finish = WaitForPageWithText(*process, 1037, texts.finish, 60000);
+  HWND finish = WaitForPageWithText(*process, IDC_FINISH_TEXT, texts.finish, 60000);
   ASSERT_NE(finish, nullptr) << "no finish page";
-  EXPECT_TRUE(ClickButton(finish, 1034));
+  EXPECT_TRUE(ClickButton(finish, IDC_OK_BUTTON));
   DWORD exitCode = 1;
   ASSERT_TRUE(process->WaitForExit(&exitCode));
   EXPECT_EQ(exitCode, 0u);
@@ -173,11 +174,12 @@ void RoundtripFixture::UninstallFromEntry(const std::string& title, const Wizard
   ASSERT_TRUE(WaitForBox(uninstaller, &ask));
   EXPECT_EQ(ask.text, texts.uninstallAsk);
   ASSERT_TRUE(AnswerBox(ask.window, IDYES));
-  HWND page = WaitForPageWithText(uninstaller, 1043, texts.uninstalled, 60000);
+  HWND page = WaitForPageWithText(uninstaller, IDC_UNINSTALL_TEXT, texts.uninstalled, 60000);
   ASSERT_NE(page, nullptr) << "the uninstallation did not end";
   // Each stage's mark is shown once the stage has run.
-  for (int mark = 1044; mark <= 1052; mark += 2) EXPECT_TRUE(ControlVisible(page, mark)) << mark;
-  EXPECT_TRUE(ClickButton(page, 1038));
+  for (int mark = IDC_FILES_MARK; mark <= IDC_INI_MARK; mark += IDC_STAGE_STEP)
+    EXPECT_TRUE(ControlVisible(page, mark)) << mark;
+  EXPECT_TRUE(ClickButton(page, IDC_UNINSTALL_ABORT));
   DWORD exitCode = 1;
   ASSERT_TRUE(uninstaller.WaitForExit(&exitCode));
   EXPECT_EQ(exitCode, 0u);

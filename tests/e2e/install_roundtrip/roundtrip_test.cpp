@@ -11,6 +11,7 @@
 #include <string>
 
 #include "container/block_names.h"
+#include "runtime/resources/resource_ids.h"
 #include "tests/e2e/install_roundtrip/roundtrip_fixture.h"
 
 namespace cg::test {
@@ -185,6 +186,66 @@ INSTANTIATE_TEST_SUITE_P(Languages, FullRoundtripTest,
                                            LanguageCase{"Korean", 0, "왕복"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct LongPathCase {
+  const char* name;
+  size_t length;  // of the file's full path on the target machine, in bytes
+  bool installs;
+};
+void PrintTo(const LongPathCase& c, std::ostream* os) { *os << c.name; }
+
+class LongPathTest : public RoundtripFixture, public ::testing::WithParamInterface<LongPathCase> {};
+
+// The uninstaller keeps the paths of what it removes in records of at most
+// 255 bytes: a file of that length installs and uninstalls whole, with no
+// question about a file the setup made itself; a longer one is refused
+// before it is written, and what the installation wrote before it goes again.
+TEST_P(LongPathTest, PathsTheUninstallerCannotHoldAreRefused) {
+  const LongPathCase& c = GetParam();
+  // A long install folder, so that the source path on the build machine
+  // stays within what the builder reads.
+  const std::string folderName = "CgLongPath 설치 " + std::string(100, 'F');
+  const std::string folder = ProgramFilesFolder() + "\\" + folderName;
+  const std::string name = std::string(c.length - folder.size() - 10, 'L') + ".txt";
+  const std::string file = folder + "\\deep\\" + name;
+  ASSERT_EQ(file.size(), c.length);
+  SourceFile("a.txt", "before\r\n");
+  SourceFile("deep\\" + name, "long\r\n");
+  SourceFile("zz.txt", "after\r\n");
+  MadePackage package;
+  ASSERT_TRUE(Build({{"Title", "Long path"},
+                     {"Language", "1"},
+                     {"DefInstallFolder", "{ProgramFiles}\\" + folderName},
+                     {"Uninstall", "1"},
+                     {"UninstallType", "0"},
+                     {"CPLUninstall", "1"},
+                     {"CPLUninstallName", "Long path"},
+                     {"ShortcutUninstall", "0"}},
+                    &package));
+  WizardTexts texts = TextsFor(1, "Long path");
+  PrefixSnapshot before = Snapshot();
+  if (!c.installs) {
+    auto process = InstallUpToProgress(package.setupPath, texts);
+    ASSERT_NE(process, nullptr);
+    EndsAfterOneBox(*process, "Can't install file '" + file + "'.\n\nAborting installation.", IDOK,
+                    folder, before);
+    return;
+  }
+  InstallThroughFinish(package.setupPath, texts);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(ReadFileBytes(file), "long\r\n");
+  UninstallFromEntry("Long path", texts);
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(FolderExists(folder));
+  std::vector<std::string> left = UnexplainedDifferences(before, Snapshot());
+  EXPECT_TRUE(left.empty()) << Joined(left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongPathTest,
+                         ::testing::Values(LongPathCase{"Fits255", 255, true},
+                                           LongPathCase{"Refused256", 256, false},
+                                           LongPathCase{"Refused257", 257, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Abort in the replace dialog: the abort question, then the rollback. What
 // the installation wrote goes again; the file it would have replaced stays.
 TEST_F(RoundtripTest, AbortInTheReplaceDialogRollsBackAndKeepsTheExistingFile) {
@@ -204,12 +265,12 @@ TEST_F(RoundtripTest, AbortInTheReplaceDialogRollsBackAndKeepsTheExistingFile) {
   PrefixSnapshot before = Snapshot();
   auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Aborted"));
   ASSERT_NE(process, nullptr);
-  HWND replace = FindDialogWithControl(process->Id(), 1013);
+  HWND replace = FindDialogWithControl(process->Id(), IDC_NO_MORE_QUERY);
   ASSERT_NE(replace, nullptr) << "no replace dialog";
-  EXPECT_EQ(ControlText(replace, 1014),
+  EXPECT_EQ(ControlText(replace, IDC_EXISTS_TEXT),
             "Following file already exists in the folder '" + Path("existing") + "'.");
-  EXPECT_EQ(ControlText(replace, 1016), "Replace above file with following?");
-  ASSERT_TRUE(ClickButton(replace, 1012));
+  EXPECT_EQ(ControlText(replace, IDC_REPLACE_QUESTION), "Replace above file with following?");
+  ASSERT_TRUE(ClickButton(replace, IDC_ABORT));
   SeenBox ask;
   ASSERT_TRUE(WaitForBox(*process, &ask));
   EXPECT_EQ(ask.text, "Installation is not yet completed.\n\nAbort installation?");
@@ -238,11 +299,11 @@ TEST_F(RoundtripTest, AbortWhileALargeFileIsWrittenIsAskedAtOnceAndRolledBack) {
   PrefixSnapshot before = Snapshot();
   auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Stopped"));
   ASSERT_NE(process, nullptr);
-  HWND progress = FindDialogWithControl(process->Id(), 1027);
+  HWND progress = FindDialogWithControl(process->Id(), IDC_ITEM_TEXT);
   ASSERT_NE(progress, nullptr) << "no progress page";
-  for (int i = 0; i < 2000 && ControlText(progress, 1027) != "large.bin"; ++i) Sleep(5);
-  ASSERT_EQ(ControlText(progress, 1027), "large.bin");
-  ASSERT_TRUE(ClickButton(progress, 1012));
+  for (int i = 0; i < 2000 && ControlText(progress, IDC_ITEM_TEXT) != "large.bin"; ++i) Sleep(5);
+  ASSERT_EQ(ControlText(progress, IDC_ITEM_TEXT), "large.bin");
+  ASSERT_TRUE(ClickButton(progress, IDC_ABORT));
   SeenBox ask;
   ASSERT_TRUE(WaitForBox(*process, &ask));
   EXPECT_EQ(ask.text, "Installation is not yet completed.\n\nAbort installation?");
@@ -307,13 +368,13 @@ TEST_F(RoundtripTest, LargeFilesCompressedInPiecesInstallWhole) {
   EXPECT_EQ(VerifyWithCgpack(package.setupPath, scratch_, &output), 0) << output;
   auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Pieces"));
   ASSERT_NE(process, nullptr);
-  HWND finish = WaitForPageWithText(*process, 1037, TextsFor(1, "Pieces").finish, 60000);
+  HWND finish = WaitForPageWithText(*process, IDC_FINISH_TEXT, TextsFor(1, "Pieces").finish, 60000);
   SeenBox box;
   ASSERT_NE(finish, nullptr) << (WaitForBox(*process, &box, 100) ? box.text : "no finish page");
   const std::string folder = ProgramFilesFolder() + "\\CgPieces";
   EXPECT_TRUE(ReadFileBytes(folder + "\\log.txt") == text);
   EXPECT_TRUE(ReadFileBytes(folder + "\\data\\noise.bin") == noise);
-  EXPECT_TRUE(ClickButton(finish, 1034));
+  EXPECT_TRUE(ClickButton(finish, IDC_OK_BUTTON));
   DWORD exitCode = 1;
   EXPECT_TRUE(process->WaitForExit(&exitCode));
   RemoveTree(folder);
@@ -342,12 +403,12 @@ TEST_F(SplitPackageTest, InstallsWithoutAskingForAVolume) {
   if (HasFatalFailure()) return;
   auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "Split"));
   ASSERT_NE(process, nullptr);
-  HWND finish = WaitForPageWithText(*process, 1037, TextsFor(1, "Split").finish, 60000);
+  HWND finish = WaitForPageWithText(*process, IDC_FINISH_TEXT, TextsFor(1, "Split").finish, 60000);
   SeenBox box;
   ASSERT_NE(finish, nullptr) << (WaitForBox(*process, &box, 100) ? box.text : "no finish page");
   const std::string folder = ProgramFilesFolder() + "\\CgSplit";
   EXPECT_TRUE(ReadFileBytes(folder + "\\big.bin") == big_);
-  EXPECT_TRUE(ClickButton(finish, 1034));
+  EXPECT_TRUE(ClickButton(finish, IDC_OK_BUTTON));
   DWORD exitCode = 1;
   EXPECT_TRUE(process->WaitForExit(&exitCode));
   RemoveTree(folder);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "builder/ui/app/shell_command.h"
+#include "runtime/resources/resource_ids.h"
 #include "tests/e2e/builder/builder_driver.h"
 #include "tests/e2e/install_roundtrip/roundtrip_fixture.h"
 #include "tests/support/win32/package_maker.h"
@@ -27,10 +28,6 @@ const char kSetupName[] = "CargomakerSetup.exe";
 const char kUninstallEntry[] =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Cargomaker";
 // The uninstall page's first stage text and the delete dialog's message.
-const int kFilesStage = 1045;
-const int kDeleteQuestion = 1039;
-const int kDeletedFile = 1041;
-const int kDeleteYes = 1010;
 
 bool SamePath(const std::string& a, const std::string& b) {
   return lstrcmpiA(a.c_str(), b.c_str()) == 0;
@@ -173,16 +170,16 @@ TEST_F(ReleaseTest, InstallsTheBuilderThatBuildsTheExampleAndUninstallsEverythin
   EXPECT_EQ(ask.text, texts.uninstallAsk);
   ASSERT_TRUE(AnswerBox(ask.window, IDYES));
   HWND page = WaitForPage(remover);
-  ASSERT_TRUE(page && ControlExists(page, kFilesStage)) << DescribeWindows(remover.Id());
+  ASSERT_TRUE(page && ControlExists(page, IDC_FILES_STAGE)) << DescribeWindows(remover.Id());
   HWND question = WaitForPage(remover, kPageWaitMs, page);
-  ASSERT_TRUE(question && ControlExists(question, kDeleteQuestion))
+  ASSERT_TRUE(question && ControlExists(question, IDC_DELETE_REASON))
       << DescribeWindows(remover.Id());
-  EXPECT_NE(ControlText(question, kDeletedFile).find("CargoMkr.prj"), std::string::npos)
-      << ControlText(question, kDeletedFile);
-  ASSERT_TRUE(ClickButton(question, kDeleteYes));
-  ASSERT_NE(WaitForPageWithText(remover, 1043, texts.uninstalled, 60000), nullptr)
+  EXPECT_NE(ControlText(question, IDC_DELETE_FILE_TEXT).find("CargoMkr.prj"), std::string::npos)
+      << ControlText(question, IDC_DELETE_FILE_TEXT);
+  ASSERT_TRUE(ClickButton(question, IDC_YES_BUTTON));
+  ASSERT_NE(WaitForPageWithText(remover, IDC_UNINSTALL_TEXT, texts.uninstalled, 60000), nullptr)
       << DescribeWindows(remover.Id());
-  EXPECT_TRUE(ClickButton(page, 1038));
+  EXPECT_TRUE(ClickButton(page, IDC_UNINSTALL_ABORT));
   DWORD exitCode = 1;
   ASSERT_TRUE(remover.WaitForExit(&exitCode));
   EXPECT_EQ(exitCode, 0u);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "runtime/resources/resource_ids.h"
 #include "runtime/uninstall/uninstall_file.h"
 #include "tests/support/win32/dialog_search.h"
 
@@ -134,7 +135,7 @@ UiThread::~UiThread() {
     HWND left = FindDialogWith(0);
     if (!left) continue;
     // No, OK, keep the file; a page is closed only once it is done.
-    const int answers[] = {IDNO, IDOK, 1011};
+    const int answers[] = {IDNO, IDOK, IDC_NO_BUTTON};
     for (int id : answers) {
       if (GetDlgItem(left, id)) {
         Press(left, id);
@@ -142,8 +143,8 @@ UiThread::~UiThread() {
       }
     }
   }
-  HWND page = FindDialogWith(1043);
-  if (page && WaitForSingleObject(done_, 0) == WAIT_TIMEOUT) Press(page, 1038);
+  HWND page = FindDialogWith(IDC_UNINSTALL_TEXT);
+  if (page && WaitForSingleObject(done_, 0) == WAIT_TIMEOUT) Press(page, IDC_UNINSTALL_ABORT);
   while (WaitForSingleObject(done_, 0) == WAIT_TIMEOUT) Pump(50);
   thread_.join();
   CloseHandle(done_);

@@ -1,6 +1,7 @@
 // Temporary names and the temporary folder on both systems.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -47,6 +48,32 @@ TEST(TempFiles, NamesAreRefusedWithoutAFolderOrRoom) {
   EXPECT_EQ(TempFileName(folder.Path().c_str(), "_cg", small, sizeof small), 0);
   EXPECT_STREQ(small, "");
   FolderListing listing = FolderListOpen(folder.Path().c_str());
+  ASSERT_NE(listing, kNoListing);
+  FolderEntry entry;
+  EXPECT_EQ(FolderListNext(listing, &entry), 0) << "left behind: " << entry.name;
+  FolderListClose(listing);
+}
+
+// The system's service takes a folder of at most 246 characters; the
+// names in it then fit a path buffer.
+TEST(TempFiles, FolderLongerThanTheSystemTakesGetsNoName) {
+  ScratchFolder scratch;
+  std::string folder = scratch.Path();
+  while (folder.size() < kTempNameFolderLimit) {
+    folder +=
+        "\\" + std::string(std::min<size_t>(60, kTempNameFolderLimit - folder.size() - 1), 'd');
+    ASSERT_TRUE(FolderCreate(folder.c_str())) << folder;
+  }
+  ASSERT_EQ(kTempNameFolderLimit, folder.size());
+  char path[kPathSize];
+  ASSERT_EQ(TempFileName(folder.c_str(), "_cg", path, sizeof path), 1);
+  EXPECT_LT(std::string(path).size(), kPathSize);
+  FileDelete(path);
+  std::string longer = folder + "e";
+  ASSERT_TRUE(FolderCreate(longer.c_str()));
+  EXPECT_EQ(TempFileName(longer.c_str(), "_cg", path, sizeof path), 0);
+  EXPECT_STREQ(path, "");
+  FolderListing listing = FolderListOpen(longer.c_str());
   ASSERT_NE(listing, kNoListing);
   FolderEntry entry;
   EXPECT_EQ(FolderListNext(listing, &entry), 0) << "left behind: " << entry.name;

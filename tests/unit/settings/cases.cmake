@@ -2,7 +2,6 @@
 set(_here ${CMAKE_CURRENT_LIST_DIR})
 # Pure logic, no store file involved.
 set(CG_SETTINGS_LOGIC_CASES
-  ${_here}/text_compare_test.cpp
   ${_here}/schema_test.cpp
   ${_here}/volume_size_test.cpp
   ${_here}/folder_words_test.cpp

@@ -12,35 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "runtime/resources/resource_ids.h"
 #include "tests/support/win32/package_maker.h"
 #include "tests/support/win32/prefix_snapshot.h"
-#include "tests/support/win32/wizard_driver.h"
 #include "tests/support/win32/remove_tree.h"
+#include "tests/support/win32/wizard_driver.h"
 
 namespace cg::test {
 namespace {
 
 // Page controls, by the numbers of the runtime's templates.
-enum : int {
-  kFolderField = 1000,
-  kInstallButton = 1002,
-  kCancelButton = 1003,
-  kSpaceText = 1006,
-  kStampText = 1009,
-  kAbortButton = 1012,
-  kNextButton = 1018,
-  kWelcomeText = 1020,
-  kAdviceText = 1021,
-  kButtonsText = 1022,
-  kInstallingText = 1023,
-  kInstallingToLabel = 1025,
-  kFinishText = 1037,
-  kOkButton = 1034,
-  kFolderText = 1004,
-  kPrevButton = 1072,
-  kRunAppBox = 1035,
-  kInfoBox = 1036,
-};
+enum : int {};
 
 const char kTitle[] = "Flow Demo";
 
@@ -168,35 +150,35 @@ TEST_P(InstallFlow, WelcomeFolderProgressFinish) {
   ASSERT_TRUE(process_) << "the runtime copy with -I did not come up";
 
   // Welcome.
-  HWND page = WaitForPageWithText(*process_, kWelcomeText, l.welcome);
+  HWND page = WaitForPageWithText(*process_, IDC_WELCOME_TEXT, l.welcome);
   ASSERT_NE(page, nullptr) << "no welcome page\n" << DescribeWindows(process_->Id());
   EXPECT_EQ(WindowCaption(page), l.caption);
-  EXPECT_EQ(ControlText(page, kAdviceText), l.advice);
-  EXPECT_EQ(ControlText(page, kButtonsText), l.buttons);
-  EXPECT_EQ(ControlText(page, kStampText), "Flow stamp");
-  EXPECT_EQ(ControlText(page, kNextButton), l.next);
-  EXPECT_EQ(ControlText(page, kCancelButton), l.cancel);
-  EXPECT_EQ(DefaultButton(page), kNextButton);
+  EXPECT_EQ(ControlText(page, IDC_WELCOME_ADVICE), l.advice);
+  EXPECT_EQ(ControlText(page, IDC_WELCOME_BUTTONS), l.buttons);
+  EXPECT_EQ(ControlText(page, IDC_STAMP_TEXT), "Flow stamp");
+  EXPECT_EQ(ControlText(page, IDC_NEXT), l.next);
+  EXPECT_EQ(ControlText(page, IDC_CANCEL), l.cancel);
+  EXPECT_EQ(DefaultButton(page), IDC_NEXT);
   // Without a background the main window owns the pages off the screen.
   RECT main = {};
   ASSERT_TRUE(GetWindowRect(FindWindowA("CGBG", l.caption), &main));
   // (The system gives a captioned window its minimum width.)
   EXPECT_EQ(main.left, 9999);
   EXPECT_EQ(main.top, 9999);
-  ASSERT_TRUE(ClickButton(page, kNextButton));
+  ASSERT_TRUE(ClickButton(page, IDC_NEXT));
 
   // No license or pre-install text: straight to the folder page, no Prev.
-  page = WaitForPageWithText(*process_, kFolderText, l.folderText);
+  page = WaitForPageWithText(*process_, IDC_INSTALLED_TO_TEXT, l.folderText);
   ASSERT_NE(page, nullptr) << "no folder page\n" << DescribeWindows(process_->Id());
   EXPECT_EQ(WindowCaption(page), l.folderCaption);
-  EXPECT_FALSE(ControlVisible(page, kPrevButton));
-  EXPECT_EQ(ControlText(page, kInstallButton), l.install);
-  EXPECT_EQ(DefaultButton(page), kInstallButton);
-  std::string offered = ControlText(page, kFolderField);
+  EXPECT_FALSE(ControlVisible(page, IDC_PREV));
+  EXPECT_EQ(ControlText(page, IDC_INSTALL), l.install);
+  EXPECT_EQ(DefaultButton(page), IDC_INSTALL);
+  std::string offered = ControlText(page, IDC_FOLDER_FIELD);
   EXPECT_EQ(offered.substr(offered.size() - strlen("\\Flow Demo")), "\\Flow Demo") << offered;
-  EXPECT_NE(ControlText(page, kSpaceText).find("KBytes"), std::string::npos);
-  ASSERT_TRUE(TypeText(page, kFolderField, target_));
-  ASSERT_TRUE(ClickButton(page, kInstallButton));
+  EXPECT_NE(ControlText(page, IDC_SPACE_TEXT).find("KBytes"), std::string::npos);
+  ASSERT_TRUE(TypeText(page, IDC_FOLDER_FIELD, target_));
+  ASSERT_TRUE(ClickButton(page, IDC_INSTALL));
 
   // A typed folder that does not exist is made only when the user agrees.
   SeenBox box;
@@ -209,19 +191,19 @@ TEST_P(InstallFlow, WelcomeFolderProgressFinish) {
 
   // Progress, then finish.
   // Progress: the worker starts half a second after the page opened.
-  page = WaitForPageWithText(*process_, kInstallingText, l.installing);
+  page = WaitForPageWithText(*process_, IDC_INSTALLING_TEXT, l.installing);
   ASSERT_NE(page, nullptr) << "no progress page\n" << DescribeWindows(process_->Id());
   EXPECT_EQ(WindowCaption(page), l.caption);
-  EXPECT_EQ(ControlText(page, kInstallingToLabel), l.installingTo);
-  EXPECT_EQ(ControlText(page, kAbortButton), l.abort);
+  EXPECT_EQ(ControlText(page, IDC_INSTALLING_TO_LABEL), l.installingTo);
+  EXPECT_EQ(ControlText(page, IDC_ABORT), l.abort);
 
-  page = WaitForPageWithText(*process_, kFinishText, l.finished, 60000);
+  page = WaitForPageWithText(*process_, IDC_FINISH_TEXT, l.finished, 60000);
   ASSERT_NE(page, nullptr) << "no finish page\n" << DescribeWindows(process_->Id());
   EXPECT_EQ(WindowCaption(page), l.caption);
-  EXPECT_EQ(ControlText(page, kOkButton), l.ok);
-  EXPECT_FALSE(ControlVisible(page, kRunAppBox)) << "the package runs no application";
-  EXPECT_FALSE(ControlVisible(page, kInfoBox)) << "the package shows no document";
-  ASSERT_TRUE(ClickButton(page, kOkButton));
+  EXPECT_EQ(ControlText(page, IDC_OK_BUTTON), l.ok);
+  EXPECT_FALSE(ControlVisible(page, IDC_RUN_BOX)) << "the package runs no application";
+  EXPECT_FALSE(ControlVisible(page, IDC_INFO_BOX)) << "the package shows no document";
+  ASSERT_TRUE(ClickButton(page, IDC_OK_BUTTON));
   DWORD exitCode = 1;
   ASSERT_TRUE(process_->WaitForExit(&exitCode, 30000));
   EXPECT_EQ(exitCode, 0u);
@@ -264,7 +246,7 @@ TEST_F(FlowTest, BackgroundCoversTheScreenBehindTheWizard) {
   ASSERT_TRUE(package.built) << package.output;
   process_ = StartInstallation(package.setupPath);
   ASSERT_TRUE(process_);
-  HWND page = WaitForPageWithText(*process_, kWelcomeText, kEnglish.welcome);
+  HWND page = WaitForPageWithText(*process_, IDC_WELCOME_TEXT, kEnglish.welcome);
   ASSERT_NE(page, nullptr);
 
   HWND main = FindWindowA("CGBG", kEnglish.caption);
@@ -298,7 +280,7 @@ TEST_F(FlowTest, BackgroundCoversTheScreenBehindTheWizard) {
   EXPECT_GT(changed, 50) << "the header is drawn";
   EXPECT_GT(black, 10) << "with its shadow";
 
-  ASSERT_TRUE(ClickButton(page, kCancelButton));
+  ASSERT_TRUE(ClickButton(page, IDC_CANCEL));
   DWORD exitCode = 1;
   ASSERT_TRUE(process_->WaitForExit(&exitCode, 30000));
   EXPECT_EQ(exitCode, 0u);

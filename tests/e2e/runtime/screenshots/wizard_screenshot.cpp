@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "runtime/resources/resource_ids.h"
 #include "tests/support/win32/package_maker.h"
 #include "tests/support/win32/wizard_driver.h"
 
@@ -122,15 +123,15 @@ bool Run(const std::string& scratch, const Language& language) {
   HWND welcome = WaitForPage(*process);
   if (!Shoot("runtime_background" + s, welcome, true) || !Shoot("runtime_welcome" + s, welcome))
     return false;
-  ClickButton(welcome, 1018);
+  ClickButton(welcome, IDC_NEXT);
   HWND license = WaitForPage(*process, kPageWaitMs, welcome);
   if (!Shoot("runtime_license" + s, license)) return false;
-  ClickButton(license, 1072);
+  ClickButton(license, IDC_PREV);
   Sleep(300);
-  ClickButton(license, 1018);
+  ClickButton(license, IDC_NEXT);
   HWND information = WaitForPage(*process, kPageWaitMs, license);
   if (!Shoot("runtime_information" + s, information)) return false;
-  ClickButton(information, 1018);
+  ClickButton(information, IDC_NEXT);
   HWND folder = WaitForPage(*process, kPageWaitMs, information);
   if (!Shoot("runtime_folder" + s, folder)) return false;
   // An existing file at the destination holds the progress page with the
@@ -138,19 +139,19 @@ bool Run(const std::string& scratch, const Language& language) {
   std::string target = "C:\\Program Files\\CgScreens";
   CreateDirectoryA(target.c_str(), nullptr);
   WriteFileBytes(target + "\\readme.txt", "older\r\n");
-  ClickButton(folder, 1002);
+  ClickButton(folder, IDC_INSTALL);
   HWND progress = WaitForPage(*process, kPageWaitMs, folder);
-  HWND replace = WaitForWindowWithControl(process->Id(), 1014);
+  HWND replace = WaitForWindowWithControl(process->Id(), IDC_EXISTS_TEXT);
   if (!Shoot("runtime_replace" + s, replace)) return false;
   // The progress page waits behind the dialog: shown alone for a moment.
   ShowWindow(replace, SW_HIDE);
   bool shown = Shoot("runtime_progress" + s, progress);
   ShowWindow(replace, SW_SHOW);
   if (!shown) return false;
-  ClickButton(replace, 1010);
-  HWND finish = WaitForWindowWithControl(process->Id(), 1037);
+  ClickButton(replace, IDC_YES_BUTTON);
+  HWND finish = WaitForWindowWithControl(process->Id(), IDC_FINISH_TEXT);
   if (progress && !Shoot("runtime_finish" + s, finish)) return false;
-  ClickButton(finish, 1034);
+  ClickButton(finish, IDC_OK_BUTTON);
   DWORD exitCode = 0;
   process->WaitForExit(&exitCode);
 
@@ -173,14 +174,14 @@ bool Run(const std::string& scratch, const Language& language) {
   SeenBox ask;
   if (!WaitForBox(uninstaller, &ask)) return Fail("no uninstall question");
   AnswerBox(ask.window, IDYES);
-  HWND remove = WaitForWindowWithControl(uninstaller.Id(), 1039);
+  HWND remove = WaitForWindowWithControl(uninstaller.Id(), IDC_DELETE_REASON);
   if (!Shoot("runtime_delete" + s, remove)) return false;
-  ClickButton(remove, 1010);
-  HWND page = WaitForWindowWithControl(uninstaller.Id(), 1043);
+  ClickButton(remove, IDC_YES_BUTTON);
+  HWND page = WaitForWindowWithControl(uninstaller.Id(), IDC_UNINSTALL_TEXT);
   for (int i = 0; i < 600 && page; ++i, Sleep(100))
-    if (ControlText(page, 1038) == (language.code == 0 ? "확인" : "Ok")) break;
+    if (ControlText(page, IDC_UNINSTALL_ABORT) == (language.code == 0 ? "확인" : "Ok")) break;
   if (!Shoot("runtime_uninstall" + s, page)) return false;
-  ClickButton(page, 1038);
+  ClickButton(page, IDC_UNINSTALL_ABORT);
   uninstaller.WaitForExit(&exitCode);
   // The folder was there before the installation, so it stays.
   DeleteFileA((target + "\\readme.txt").c_str());

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "runtime/image/runtime_image.h"
+#include "runtime/resources/resource_ids.h"
+#include "tests/support/package_fixture.h"
 #include "tests/support/win32/process_driver.h"
 #include "tests/support/win32/wizard_driver.h"
-#include "tests/support/package_fixture.h"
 
 namespace cg::test {
 namespace {
@@ -113,9 +114,10 @@ TEST_F(InstallStartTest, TemporaryFilesLiveAsLongAsTheRun) {
         << file;
   }
   // The welcome page's Cancel ends the run.
-  HWND welcome = WaitForPageWithText(process, 1020, "This will install Demo on your computer.");
+  HWND welcome =
+      WaitForPageWithText(process, IDC_WELCOME_TEXT, "This will install Demo on your computer.");
   ASSERT_NE(welcome, nullptr);
-  ASSERT_TRUE(ClickButton(welcome, 1003));
+  ASSERT_TRUE(ClickButton(welcome, IDC_CANCEL));
   DWORD exitCode = 1;
   ASSERT_TRUE(process.WaitForExit(&exitCode));
   EXPECT_EQ(exitCode, 0u);

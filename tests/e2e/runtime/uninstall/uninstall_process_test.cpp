@@ -9,6 +9,7 @@
 #include <string>
 
 #include "runtime/image/runtime_image.h"
+#include "runtime/resources/resource_ids.h"
 #include "tests/support/win32/process_driver.h"
 #include "tests/support/win32/uninstall_fixture.h"
 
@@ -27,7 +28,8 @@ BOOL CALLBACK FindPage(HWND window, LPARAM param) {
   PageSearch* search = reinterpret_cast<PageSearch*>(param);
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
-  if (owner == search->processId && IsWindowVisible(window) && GetDlgItem(window, 1043)) {
+  if (owner == search->processId && IsWindowVisible(window) &&
+      GetDlgItem(window, IDC_UNINSTALL_TEXT)) {
     search->found = window;
     return FALSE;
   }
@@ -104,9 +106,9 @@ TEST_F(UninstallProcessTest, RemovesTheInstallationAndItsEntry) {
   PostMessageA(box.window, WM_COMMAND, IDYES, 0);
   HWND page = WaitForPage(process.Id());
   ASSERT_NE(nullptr, page);
-  ASSERT_TRUE(WaitForText(page, 1038, "확인"));
-  EXPECT_EQ(title_ + "의 제거를 완료했습니다.", ControlText(page, 1043));
-  PostMessageA(page, WM_COMMAND, 1038, 0);
+  ASSERT_TRUE(WaitForText(page, IDC_UNINSTALL_ABORT, "확인"));
+  EXPECT_EQ(title_ + "의 제거를 완료했습니다.", ControlText(page, IDC_UNINSTALL_TEXT));
+  PostMessageA(page, WM_COMMAND, IDC_UNINSTALL_ABORT, 0);
   DWORD exitCode = 1;
   ASSERT_TRUE(process.WaitForExit(&exitCode));
   EXPECT_EQ(0u, exitCode);

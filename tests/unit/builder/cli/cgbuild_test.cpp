@@ -17,7 +17,7 @@
 
 #include "builder/cli/cgpack/package_inspect.h"
 #include "builder/engine/build_files.h"
-#include "builder/engine/build_paths.h"
+#include "platform/path_rules_std.h"
 #include "platform/terminal_text.h"
 #include "settings/profile.h"
 #include "tests/support/build_scratch.h"
@@ -161,7 +161,7 @@ TEST_P(CgbuildAnswerTest, OutputFolderDefault) {
   std::string question =
       Utf8("설치화일 만들기: 설치화일이 만들어질 폴더를 지정하지 않았습니다.\n\n'");
   EXPECT_NE(run.err.find(question), std::string::npos) << run.err;
-  std::string expectedFolder = build::LowerAscii(scratch.Path("builder")) + "\\Release\\Demo";
+  std::string expectedFolder = LowerAscii(scratch.Path("builder")) + "\\Release\\Demo";
   if (GetParam().defaultStored) {
     EXPECT_EQ(Get("Project1", "OutputFolder"), expectedFolder);
     EXPECT_TRUE(ReadPackage(expectedFolder + "\\setup.exe").ok);
@@ -549,7 +549,7 @@ TEST_F(CgbuildTest, AnAcceptedDefaultIsTheOnlyValueWritten) {
   std::string after = StoreBytes(*this);
   // The default output folder is in; no other key of the project was added.
   // The builder folder's letters A to Z in lower case, as the default is made.
-  std::string folder = build::LowerAscii(scratch.Path("builder")) + "\\Release\\Demo";
+  std::string folder = LowerAscii(scratch.Path("builder")) + "\\Release\\Demo";
   EXPECT_EQ(Get("Project1", "OutputFolder"), folder);
   EXPECT_EQ(Get("Project1", "LicenseInfo"), "<absent>");
   EXPECT_EQ(Get("Project1", "VolumeSize"), "<absent>");

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "builder/engine/build_files.h"
-#include "builder/engine/build_paths.h"
+#include "platform/path_rules_std.h"
 #include "settings/install_info_keys.h"
 #include "tests/unit/builder/engine/build_fixture.h"
 
@@ -32,7 +32,7 @@ TEST_P(ValidationTest, Conversation) {
   SetKeys(c.keys);
   for (bool& flag : host.flags) flag = c.flagsSet;
   host.answers.assign(c.answers.begin(), c.answers.end());
-  std::string lowerBuilder = build::LowerAscii(scratch.Path("builder"));
+  std::string lowerBuilder = LowerAscii(scratch.Path("builder"));
   std::vector<std::string> expected;
   for (const std::string& event : c.expected) {
     std::string text = event;
@@ -429,8 +429,7 @@ TEST_P(VolumeSizeTest, ParsedIntoTheState) {
   EXPECT_EQ(ok, GetParam().bytes != 0);
   if (ok) {
     EXPECT_EQ(state.volumeSize, GetParam().bytes);
-    std::string line =
-        "설치화일의 볼륨 크기: " + build::TrimBlanksAndBackslashes(GetParam().text) + "\n";
+    std::string line = "설치화일의 볼륨 크기: " + TrimBlanksAndBackslashes(GetParam().text) + "\n";
     EXPECT_NE(state.report.Text().find(line), std::string::npos);
   } else {
     EXPECT_EQ(host.events.back(), "stop 0/1017");

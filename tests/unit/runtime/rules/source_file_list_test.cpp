@@ -58,10 +58,22 @@ CG_RULES_CASE_LABEL(LengthCase, std::to_string(c.length) + (c.replaced ? "_repla
 
 class SourceFileLengthTest : public ::testing::TestWithParam<LengthCase> {};
 
+// The worker's check before it writes a file says yes exactly for the
+// paths a record holds.
 TEST_P(SourceFileLengthTest, PathsThatDoNotFitAreNotWritten) {
   std::string path = "C:\\" + std::string(GetParam().length - 3, 'p');
   unsigned char record[kSourceFileRecordSize];
   EXPECT_EQ(EncodeSourceFileRecord(path.c_str(), GetParam().replaced, record), GetParam().encoded);
+  EXPECT_EQ(FitsUninstallLists(path.c_str(), GetParam().replaced) != 0, GetParam().encoded != 0);
+}
+
+// The limit counts bytes: a double-byte character takes two of them.
+TEST(SourceFileRecord, LimitCountsBytesNotCharacters) {
+  std::string hangul;
+  while (hangul.size() < 250) hangul += "\xB0\xA1";                 // 125 characters of two bytes
+  EXPECT_TRUE(FitsUninstallLists(("C:\\ab" + hangul).c_str(), 0));  // 255 bytes
+  EXPECT_FALSE(FitsUninstallLists(("C:\\abc" + hangul).c_str(), 0));
+  EXPECT_FALSE(FitsUninstallLists("", 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SourceFileLengthTest,

@@ -5,7 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "runtime/rules/bounded_copy.h"
+#include "platform/text_rules.h"
+#include "settings/record_limits.h"
 
 #include "tests/unit/runtime/rules/case_label.h"
 

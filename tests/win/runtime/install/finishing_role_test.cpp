@@ -9,8 +9,9 @@
 #include <string>
 
 #include "runtime/image/runtime_image.h"
-#include "tests/support/win32/process_driver.h"
+#include "runtime/resources/resource_ids.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/win32/process_driver.h"
 #include "tests/support/win32/text_files.h"
 
 namespace cg {
@@ -40,7 +41,7 @@ TEST(FinishingRole, RegistersThenStartsTheFinishStep) {
     SeenBox box;
     ASSERT_TRUE(process.WaitForMessageBox(&box));
     char text[256] = "";
-    GetDlgItemTextA(box.window, 1033, text, sizeof text);
+    GetDlgItemTextA(box.window, IDC_FINISHING_TEXT, text, sizeof text);
     EXPECT_STREQ("Finishing installation...", text);
     DWORD exitCode = 1;
     ASSERT_TRUE(process.WaitForExit(&exitCode));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/install/finishing_dialog.h"
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/run_state.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/win32/dialog_search.h"
@@ -54,8 +55,8 @@ TEST_P(FinishingDialog, ShowsItsTextThenRegistersEachFile) {
     std::vector<HWND> known;
     while (!stop) {
       for (HWND dialog : NewDialogsOf(GetCurrentProcessId(), &known)) {
-        if (GetDlgItem(dialog, 1033)) {
-          shown = ItemText(dialog, 1033);
+        if (GetDlgItem(dialog, IDC_FINISHING_TEXT)) {
+          shown = ItemText(dialog, IDC_FINISHING_TEXT);
           registeredWhileShown = Exists(server + ".registered");
         } else {
           box = ItemText(dialog, 0xFFFF);

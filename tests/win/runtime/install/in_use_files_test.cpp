@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "container/format.h"
 #include "tests/support/package_fixture.h"
 #include "tests/support/win32/pending_renames.h"
@@ -83,6 +86,40 @@ TEST_F(InUseFilesTest, OtherCreateFailureLeavesNoTemporary) {
   WIN32_FIND_DATAA found;
   HANDLE search = FindFirstFileA(test::Join(folder_, "_cg*").c_str(), &found);
   EXPECT_EQ(INVALID_HANDLE_VALUE, search);
+  if (search != INVALID_HANDLE_VALUE) FindClose(search);
+}
+
+// The uninstaller's lists hold at most 255 bytes of a path: a temporary
+// file whose name, beside a target that fits, would be longer is not used
+// (the system names it "_cg", one to four hexadecimal digits, ".tmp", in a
+// folder of at most 246 characters).
+TEST_F(InUseFilesTest, TemporaryNameTheUninstallerCannotHoldIsNotUsed) {
+  std::string folder = folder_;
+  while (folder.size() < 246) {
+    folder += "\\" + std::string(std::min<size_t>(60, 245 - folder.size()), 'd');
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr)) << folder;
+  }
+  ASSERT_EQ(246u, folder.size());
+  std::string target = folder + "\\a.exe";
+  test::WriteWhole(target, old_);
+  HANDLE held = CreateFileA(target.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(INVALID_HANDLE_VALUE, held);
+  ExtractFault fault = kExtractNoFault;
+  InUseReplacement r;
+  int64_t written = Extract(target, &fault, &r);
+  CloseHandle(held);
+  if (written >= 0) {
+    // Only a one-digit name fits; then it is used as usual.
+    EXPECT_LE(std::string(r.temporary).size(), 255u) << r.temporary;
+    return;
+  }
+  EXPECT_EQ(kExtractCreateFailed, fault);
+  EXPECT_EQ(InUseOutcome::kNotInUse, r.outcome);
+  EXPECT_STREQ("", r.temporary);
+  EXPECT_EQ(old_, test::ReadWhole(target));
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "\\_cg*").c_str(), &found);
+  EXPECT_EQ(INVALID_HANDLE_VALUE, search) << "a temporary file left behind";
   if (search != INVALID_HANDLE_VALUE) FindClose(search);
 }
 

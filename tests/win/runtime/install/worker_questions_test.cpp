@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
+#include "runtime/system/system_keys.h"
 #include "tests/support/win32/pending_renames.h"
 #include "tests/support/win32/process_driver.h"
 #include "tests/win/runtime/install/worker_run.h"
@@ -36,7 +38,7 @@ std::string Info(int language, const std::string& miscFiles = "") {
   return info;
 }
 
-bool IsReplaceDialog(HWND dialog) { return GetDlgItem(dialog, 1014) != nullptr; }
+bool IsReplaceDialog(HWND dialog) { return GetDlgItem(dialog, IDC_EXISTS_TEXT) != nullptr; }
 
 std::vector<std::string> Files(const std::string& pattern) {
   std::vector<std::string> names;
@@ -83,27 +85,27 @@ TEST_P(ReplaceDialogTexts, AnswerSticksForItsListOnly) {
   std::vector<std::string> asked;
   ASSERT_TRUE(run.Run([&](HWND dialog) {
     ASSERT_TRUE(IsReplaceDialog(dialog)) << ItemText(dialog, 0xFFFF);
-    asked.push_back(ItemText(dialog, 1017));
+    asked.push_back(ItemText(dialog, IDC_NEW_FILE_TEXT));
     char exists[512];
     snprintf(exists, sizeof exists, c.exists, app.c_str());
-    EXPECT_EQ(exists, ItemText(dialog, 1014));
-    EXPECT_EQ(c.question, ItemText(dialog, 1016));
-    EXPECT_EQ(c.noMoreQuery, ItemText(dialog, 1013));
-    EXPECT_EQ(c.yes, ItemText(dialog, 1010));
-    EXPECT_EQ(c.no, ItemText(dialog, 1011));
-    EXPECT_EQ(c.abort, ItemText(dialog, 1012));
+    EXPECT_EQ(exists, ItemText(dialog, IDC_EXISTS_TEXT));
+    EXPECT_EQ(c.question, ItemText(dialog, IDC_REPLACE_QUESTION));
+    EXPECT_EQ(c.noMoreQuery, ItemText(dialog, IDC_NO_MORE_QUERY));
+    EXPECT_EQ(c.yes, ItemText(dialog, IDC_YES_BUTTON));
+    EXPECT_EQ(c.no, ItemText(dialog, IDC_NO_BUTTON));
+    EXPECT_EQ(c.abort, ItemText(dialog, IDC_ABORT));
     char caption[256] = "";
     GetWindowTextA(dialog, caption, sizeof caption);
     EXPECT_STREQ(WindowTitle(), caption);
     if (asked.size() == 1) {
-      EXPECT_EQ("a.txt(2019-1-2/3:04; 3Bytes)", ItemText(dialog, 1015));
+      EXPECT_EQ("a.txt(2019-1-2/3:04; 3Bytes)", ItemText(dialog, IDC_EXISTING_FILE_TEXT));
       // The package's file is newer: Yes stays the default.
-      EXPECT_EQ(1010, LOWORD(SendMessageA(dialog, DM_GETDEFID, 0, 0)));
-      SendMessageA(GetDlgItem(dialog, 1013), BM_CLICK, 0, 0);
-      EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(dialog, 1013));
-      PressButton(dialog, 1010);
+      EXPECT_EQ(IDC_YES_BUTTON, LOWORD(SendMessageA(dialog, DM_GETDEFID, 0, 0)));
+      SendMessageA(GetDlgItem(dialog, IDC_NO_MORE_QUERY), BM_CLICK, 0, 0);
+      EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(dialog, IDC_NO_MORE_QUERY));
+      PressButton(dialog, IDC_YES_BUTTON);
     } else {
-      PressButton(dialog, 1011);
+      PressButton(dialog, IDC_NO_BUTTON);
     }
   }));
   EXPECT_EQ((std::vector<std::string>{"a.txt(2020-6-15/10:30; 1,234Bytes)",
@@ -136,7 +138,7 @@ TEST(ReplaceDialog, NoWithoutNoMoreQueryAsksAgainAndKeepsEach) {
   int asked = 0;
   ASSERT_TRUE(run.Run([&](HWND dialog) {
     ++asked;
-    PressButton(dialog, 1011);
+    PressButton(dialog, IDC_NO_BUTTON);
   }));
   EXPECT_EQ(2, asked);
   EXPECT_EQ(Text("old"), ReadWhole(app + "\\a.txt"));
@@ -153,9 +155,9 @@ TEST(ReplaceDialog, OlderPackageFileMakesNoTheDefault) {
   int defaultButton = 0;
   ASSERT_TRUE(run.Run([&](HWND dialog) {
     defaultButton = LOWORD(SendMessageA(dialog, DM_GETDEFID, 0, 0));
-    PressButton(dialog, 1011);
+    PressButton(dialog, IDC_NO_BUTTON);
   }));
-  EXPECT_EQ(1011, defaultButton);
+  EXPECT_EQ(IDC_NO_BUTTON, defaultButton);
 }
 
 TEST(ReplaceDialog, AbortConfirmedEndsThePassSuccessfully) {
@@ -169,14 +171,14 @@ TEST(ReplaceDialog, AbortConfirmedEndsThePassSuccessfully) {
   ASSERT_TRUE(run.Run([&](HWND dialog) {
     if (IsReplaceDialog(dialog)) {
       replace = dialog;
-      PressButton(dialog, 1012);
+      PressButton(dialog, IDC_ABORT);
       return;
     }
     questions.push_back(ItemText(dialog, 0xFFFF));
     if (questions.size() == 1) {
       // No keeps the replace dialog up; abort is pressed once more.
       PressButton(dialog, IDNO);
-      PressButton(replace, 1012);
+      PressButton(replace, IDC_ABORT);
     } else {
       PressButton(dialog, IDYES);
     }
@@ -292,6 +294,107 @@ TEST(TooLongDestination, OtherFileRefusedNotCut) {
   EXPECT_TRUE(Files(run.InstallDir() + "\\y*").empty());
   EXPECT_TRUE(run.Entries("MiscFile").empty());
 }
+
+// The uninstaller's lists hold a path of at most 255 bytes (a source file's
+// "*" for a file it replaced included): a file with a longer full path is
+// refused before anything of it is written, its folder and its shared count
+// included, so that nothing is installed that the uninstaller cannot remove.
+struct PathLimitCase {
+  const char* label;
+  bool otherFile;  // an other file, shared; else a source-folder file
+  size_t length;   // of the full destination path
+  bool existing;   // a file is there already (and is replaced)
+  bool written;
+};
+// ctest names the case after its label.
+void PrintTo(const PathLimitCase& c, std::ostream* os) { *os << c.label; }
+
+class InstalledPathLimit : public ::testing::TestWithParam<PathLimitCase> {};
+
+std::string SharedCount(const std::string& path) {
+  HKEY key;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSharedDllsKey, 0, KEY_ALL_ACCESS, &key)) return "";
+  DWORD type = 0, count = 0, size = sizeof count;
+  LONG status =
+      RegQueryValueExA(key, path.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&count), &size);
+  RegDeleteValueA(key, path.c_str());
+  RegCloseKey(key);
+  return status ? "" : std::to_string(count);
+}
+
+TEST_P(InstalledPathLimit, LongerPathsAreRefusedBeforeAnythingIsWritten) {
+  const PathLimitCase& c = GetParam();
+  WorkerRun run;
+  // "sub\" and a name that brings the whole path to the length wanted.
+  std::string folder = run.InstallDir() + "\\sub";
+  ASSERT_LT(folder.size() + 20, c.length);
+  std::string name = std::string(c.length - folder.size() - 5, 'n') + ".txt";
+  std::string target = folder + "\\" + name;
+  ASSERT_EQ(c.length, target.size());
+  // A file before it, written as usual, which the rollback removes later.
+  std::vector<BlockSpec> blocks = {Block("Src\\first.txt", Text("first"))};
+  std::string misc;
+  if (c.otherFile) {
+    misc = "MiscFile1=" + target + ",2,1,1,0,0\r\n";
+    blocks.push_back(Block("Misc1", Text("new")));
+  } else {
+    blocks.push_back(Block("Src\\sub\\" + name, Text("new")));
+  }
+  std::string info =
+      "[General]\r\nTitle=Worker\r\nLanguage=1\r\n"
+      "ConfirmOverwriteSourceFolderFile=0\r\n";
+  if (c.otherFile) info += "[MiscFile]\r\n" + misc;
+  ASSERT_TRUE(run.MakePackage(info, blocks));
+  if (c.existing) {
+    CreateDirectoryA(folder.c_str(), nullptr);
+    WriteWhole(target, Text("old"));
+  }
+  std::vector<std::string> boxes;
+  ASSERT_TRUE(run.Run([&](HWND box) {
+    boxes.push_back(ItemText(box, 0xFFFF));
+    PressButton(box, IDOK);
+  }));
+  std::string count = SharedCount(target);
+  EXPECT_EQ(Text("first"), ReadWhole(run.InstallDir() + "\\first.txt"));
+  if (c.written) {
+    EXPECT_EQ(1, run.Seen().done);
+    EXPECT_TRUE(boxes.empty()) << boxes[0];
+    EXPECT_EQ(Text("new"), ReadWhole(target));
+    if (c.otherFile) {
+      EXPECT_EQ(c.existing ? "2" : "1", count);
+      EXPECT_EQ((std::vector<std::string>{target + (c.existing ? ",1,1,0,0,1" : ",1,1,0,0,0")}),
+                run.Entries("MiscFile"));
+    } else {
+      EXPECT_EQ(target + (c.existing ? "*" : ""), run.SourceFiles().back());
+    }
+    return;
+  }
+  EXPECT_EQ(0, run.Seen().done);
+  EXPECT_EQ(
+      (std::vector<std::string>{"Can't install file '" + target + "'.\n\nAborting installation."}),
+      boxes);
+  if (c.existing)
+    EXPECT_EQ(Text("old"), ReadWhole(target));
+  else
+    EXPECT_FALSE(Exists(target));
+  DWORD folderAttributes = GetFileAttributesA(folder.c_str());
+  EXPECT_EQ(c.existing, folderAttributes != INVALID_FILE_ATTRIBUTES) << "the refused file's folder";
+  EXPECT_EQ("", count) << "no shared count for a refused file";
+  EXPECT_EQ((std::vector<std::string>{run.InstallDir() + "\\first.txt"}), run.SourceFiles());
+  EXPECT_TRUE(run.Entries("MiscFile").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, InstalledPathLimit,
+    ::testing::Values(PathLimitCase{"Source255", false, 255, false, true},
+                      PathLimitCase{"Source256", false, 256, false, false},
+                      PathLimitCase{"Source257", false, 257, false, false},
+                      // The "*" of a replaced file counts too.
+                      PathLimitCase{"SourceReplacing254", false, 254, true, true},
+                      PathLimitCase{"SourceReplacing255", false, 255, true, false},
+                      PathLimitCase{"Other255", true, 255, false, true},
+                      PathLimitCase{"Other256", true, 256, false, false}),
+    [](const ::testing::TestParamInfo<PathLimitCase>& info) { return info.param.label; });
 
 TEST(FileInUse, RunningProgramIsReplacedAtTheRestart) {
   PendingRenames pending;

@@ -8,6 +8,7 @@
 #include "container/package_reader.h"
 #include "runtime/block_services.h"
 #include "runtime/install/install_worker.h"
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "runtime/ui/current_page.h"
@@ -143,7 +144,7 @@ bool WorkerRun::Run(const std::function<void(HWND)>& onDialog, DWORD timeoutMs) 
         onDialog(dialog);
       else
         ADD_FAILURE() << "unexpected box: " << DialogTexts(dialog);
-      if (!onDialog) PressButton(dialog, HasBoxText(dialog) ? IDOK : 1011);
+      if (!onDialog) PressButton(dialog, HasBoxText(dialog) ? IDOK : IDC_NO_BUTTON);
     }
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
   }

@@ -8,11 +8,11 @@
 
 #include <string>
 
+#include "runtime/system/system_keys.h"
+
 namespace cg {
 namespace {
 
-const char kRunOnceKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
-const char kUninstallKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 const char kTitle[] = "Cg 시험 제품";
 
 std::string Stored(const std::string& subkey, const char* name) {

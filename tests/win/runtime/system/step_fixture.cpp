@@ -21,8 +21,6 @@ namespace cg {
 
 const char kStepTitle[] = "Cg 시스템 설정 시험";
 const char kTestKey[] = "Software\\Cg System Changes Test";
-const char kRunOnceKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
-const char kUninstallKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "runtime/session/install_session.h"
+#include "runtime/system/system_keys.h"
 #include "tests/support/win32/seen_box.h"
 #include "tests/support/win32/text_files.h"
 
@@ -27,8 +28,6 @@ using test::TestProgramFolder;
 extern const char kStepTitle[];
 // Under HKEY_CURRENT_USER: the registry items of the tests stay below it.
 extern const char kTestKey[];
-extern const char kRunOnceKey[];
-extern const char kUninstallKey[];
 
 struct LoadedLink {
   bool loaded;

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "runtime/resources/resource_ids.h"
+
 namespace cg {
 namespace {
 
@@ -70,7 +72,7 @@ class WizardPictureTest : public ::testing::Test {
                             GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(page_, nullptr);
     HWND frame = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 10, 10, 80, 60, page_,
-                                 reinterpret_cast<HMENU>(kPictureFrameId),
+                                 reinterpret_cast<HMENU>(IDC_PICTURE_FRAME),
                                  GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(frame, nullptr);
     HDC screen = GetDC(nullptr);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/run_state.h"
 #include "runtime/uninstall/uninstall_run.h"
 #include "runtime/uninstall/uninstaller.h"
@@ -124,14 +125,14 @@ class UninstallRunTest : public ::testing::Test {
   }
   // Waits for the end of the page and closes it.
   HWND WaitForEnd(const char* okText = "Ok") {
-    HWND page = WaitForDialogWith(1043);
+    HWND page = WaitForDialogWith(IDC_UNINSTALL_TEXT);
     EXPECT_NE(nullptr, page);
     if (page) {
-      EXPECT_TRUE(WaitForText(page, 1038, okText));
+      EXPECT_TRUE(WaitForText(page, IDC_UNINSTALL_ABORT, okText));
     }
     return page;
   }
-  void ClosePage(HWND page) { Press(page, 1038); }
+  void ClosePage(HWND page) { Press(page, IDC_UNINSTALL_ABORT); }
 
   bool InfoRestored(const std::string& path) {
     DWORD marks = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN;
@@ -279,23 +280,26 @@ TEST_F(UninstallRunTest, FullRemovalInStagesLastMadeFirst) {
   ASSERT_FALSE(info.empty());
   Start(info);
   Confirm(true);
-  HWND page = WaitForDialogWith(1043);
+  HWND page = WaitForDialogWith(IDC_UNINSTALL_TEXT);
   ASSERT_NE(nullptr, page);
   char caption[300] = "";
   GetWindowTextA(page, caption, sizeof caption);
   EXPECT_EQ("Uninstallation of " + title_, std::string(caption));
-  EXPECT_EQ("Uninstalling following installed items of " + title_ + ".", ControlText(page, 1043));
-  EXPECT_EQ("Maker's stamp", ControlText(page, 1009));
+  EXPECT_EQ("Uninstalling following installed items of " + title_ + ".",
+            ControlText(page, IDC_UNINSTALL_TEXT));
+  EXPECT_EQ("Maker's stamp", ControlText(page, IDC_STAMP_TEXT));
   const char* stages[] = {"Files...", "Folders...", "Shortcuts...", "Registry Items...",
                           "INI Items..."};
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(stages[i], ControlText(page, 1045 + 2 * i));
-    EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, 1044 + 2 * i))) << "before the first stage";
+    EXPECT_EQ(stages[i], ControlText(page, IDC_FILES_STAGE + IDC_STAGE_STEP * i));
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, IDC_FILES_MARK + IDC_STAGE_STEP * i)))
+        << "before the first stage";
   }
-  EXPECT_EQ("Abort", ControlText(page, 1038));
-  ASSERT_TRUE(WaitForText(page, 1038, "Ok"));
-  EXPECT_EQ(title_ + " was successfully uninstalled.", ControlText(page, 1043));
-  for (int i = 0; i < 5; ++i) EXPECT_TRUE(IsWindowVisible(GetDlgItem(page, 1044 + 2 * i)));
+  EXPECT_EQ("Abort", ControlText(page, IDC_UNINSTALL_ABORT));
+  ASSERT_TRUE(WaitForText(page, IDC_UNINSTALL_ABORT, "Ok"));
+  EXPECT_EQ(title_ + " was successfully uninstalled.", ControlText(page, IDC_UNINSTALL_TEXT));
+  for (int i = 0; i < 5; ++i)
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(page, IDC_FILES_MARK + IDC_STAGE_STEP * i)));
   ClosePage(page);
   EXPECT_EQ(0, Finish());
 
@@ -331,9 +335,9 @@ TEST_F(UninstallRunTest, EmptyRecordInKorean) {
   char caption[300] = "";
   GetWindowTextA(page, caption, sizeof caption);
   EXPECT_EQ(title_ + " 제거", std::string(caption));
-  EXPECT_EQ(title_ + "의 제거를 완료했습니다.", ControlText(page, 1043));
-  EXPECT_EQ("화일...", ControlText(page, 1045));
-  EXPECT_EQ("INI 항목...", ControlText(page, 1053));
+  EXPECT_EQ(title_ + "의 제거를 완료했습니다.", ControlText(page, IDC_UNINSTALL_TEXT));
+  EXPECT_EQ("화일...", ControlText(page, IDC_FILES_STAGE));
+  EXPECT_EQ("INI 항목...", ControlText(page, IDC_INI_STAGE));
   ClosePage(page);
   EXPECT_EQ(0, Finish());
   EXPECT_FALSE(PathExists(info));
@@ -368,22 +372,23 @@ TEST_F(UninstallRunTest, FilesNotMadeByTheInstallation) {
     Start(info);
     Confirm(true);
     if (c.answer) {
-      HWND dialog = WaitForDialogWith(1039);
+      HWND dialog = WaitForDialogWith(IDC_DELETE_REASON);
       ASSERT_NE(nullptr, dialog);
-      EXPECT_EQ("Following file is not installed by install program.", ControlText(dialog, 1039));
-      EXPECT_EQ(folder, ControlText(dialog, 1040));
-      std::string description = ControlText(dialog, 1041);
+      EXPECT_EQ("Following file is not installed by install program.",
+                ControlText(dialog, IDC_DELETE_REASON));
+      EXPECT_EQ(folder, ControlText(dialog, IDC_DELETE_FOLDER));
+      std::string description = ControlText(dialog, IDC_DELETE_FILE_TEXT);
       EXPECT_EQ(0u, description.find("notes.txt(")) << description;
       EXPECT_NE(std::string::npos, description.find("; 5Bytes)")) << description;
-      EXPECT_EQ("Delete above file?", ControlText(dialog, 1042));
-      EXPECT_EQ("No more query.", ControlText(dialog, 1013));
-      EXPECT_EQ("Yes", ControlText(dialog, 1010));
-      EXPECT_EQ("No", ControlText(dialog, 1011));
-      EXPECT_EQ("Abort", ControlText(dialog, 1038));
+      EXPECT_EQ("Delete above file?", ControlText(dialog, IDC_DELETE_QUESTION));
+      EXPECT_EQ("No more query.", ControlText(dialog, IDC_NO_MORE_QUERY));
+      EXPECT_EQ("Yes", ControlText(dialog, IDC_YES_BUTTON));
+      EXPECT_EQ("No", ControlText(dialog, IDC_NO_BUTTON));
+      EXPECT_EQ("Abort", ControlText(dialog, IDC_UNINSTALL_ABORT));
       LRESULT defaultButton = SendMessageA(dialog, DM_GETDEFID, 0, 0);
       EXPECT_EQ(DC_HASDEFID, HIWORD(defaultButton));
-      EXPECT_EQ(1011, LOWORD(defaultButton)) << "keeping the file is the default";
-      Press(dialog, c.answer == IDYES ? 1010 : 1011);
+      EXPECT_EQ(IDC_NO_BUTTON, LOWORD(defaultButton)) << "keeping the file is the default";
+      Press(dialog, c.answer == IDYES ? IDC_YES_BUTTON : IDC_NO_BUTTON);
     }
     HWND page = WaitForEnd();
     ASSERT_NE(nullptr, page);
@@ -425,10 +430,11 @@ TEST_F(UninstallRunTest, SharedFilesGoOnlyWhenTheirCountReachesZero) {
     Start(info);
     Confirm(true);
     if (c.ask) {
-      HWND dialog = WaitForDialogWith(1039);
+      HWND dialog = WaitForDialogWith(IDC_DELETE_REASON);
       ASSERT_NE(nullptr, dialog);
-      EXPECT_EQ("Following file may be used by another application.", ControlText(dialog, 1039));
-      Press(dialog, 1010);
+      EXPECT_EQ("Following file may be used by another application.",
+                ControlText(dialog, IDC_DELETE_REASON));
+      Press(dialog, IDC_YES_BUTTON);
     }
     HWND page = WaitForEnd();
     ASSERT_NE(nullptr, page);
@@ -457,10 +463,10 @@ TEST_F(UninstallRunTest, AbortInTheDeleteDialogPutsTheInformationFileBack) {
   std::string before = ReadTextFile(info);
   Start(info);
   Confirm(true);
-  HWND dialog = WaitForDialogWith(1039);
+  HWND dialog = WaitForDialogWith(IDC_DELETE_REASON);
   ASSERT_NE(nullptr, dialog);
   EXPECT_FALSE(PathExists(info)) << "moved away while the uninstallation runs";
-  Press(dialog, 1038);
+  Press(dialog, IDC_UNINSTALL_ABORT);
   SeenBox box;
   ASSERT_TRUE(WaitForBox(&box));
   EXPECT_EQ("Uninstallation is not yet completed.\n\nAbort uninstallation?", box.text);

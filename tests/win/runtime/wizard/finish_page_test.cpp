@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/file_system.h"
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "runtime/ui/current_page.h"
@@ -19,14 +20,10 @@
 namespace cg::test {
 namespace {
 
-const int kRunBox = 1035;
-const int kInfoBox = 1036;
-const int kOk = 1034;
-
 // Up and shown: the page becomes current before the dialog shows it.
 bool FinishPageUp() {
   HWND page = CurrentPage();
-  return page != nullptr && GetDlgItem(page, 1037) != nullptr && IsWindowVisible(page);
+  return page != nullptr && GetDlgItem(page, IDC_FINISH_TEXT) != nullptr && IsWindowVisible(page);
 }
 
 class FinishStepTest : public WizardFixture {
@@ -69,7 +66,7 @@ class FinishStepTest : public WizardFixture {
     return step;
   }
   void PressOk(std::future<void>& step) {
-    PostMessageA(GetDlgItem(CurrentPage(), kOk), BM_CLICK, 0, 0);
+    PostMessageA(GetDlgItem(CurrentPage(), IDC_OK_BUTTON), BM_CLICK, 0, 0);
     Ended(step);
   }
   template <typename T>
@@ -126,13 +123,14 @@ TEST_P(FinishInfoBoxTest, OffersTheInformation) {
   std::future<void> step = Start(true);
   ASSERT_TRUE(FinishPageUp());
   HWND page = CurrentPage();
-  EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, kRunBox)));
-  EXPECT_EQ(IsWindowVisible(GetDlgItem(page, kInfoBox)) != 0, GetParam().infoShown);
-  EXPECT_EQ(Text(page, kInfoBox), GetParam().infoText);
-  EXPECT_EQ(IsDlgButtonChecked(page, kInfoBox) == BST_CHECKED, GetParam().postInfoPath != nullptr);
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, IDC_RUN_BOX)));
+  EXPECT_EQ(IsWindowVisible(GetDlgItem(page, IDC_INFO_BOX)) != 0, GetParam().infoShown);
+  EXPECT_EQ(Text(page, IDC_INFO_BOX), GetParam().infoText);
+  EXPECT_EQ(IsDlgButtonChecked(page, IDC_INFO_BOX) == BST_CHECKED,
+            GetParam().postInfoPath != nullptr);
   // Nothing is opened by these cases: the box is cleared where it is shown.
   if (GetParam().infoShown)
-    CheckDlgButton(page, kInfoBox, BST_UNCHECKED);
+    CheckDlgButton(page, IDC_INFO_BOX, BST_UNCHECKED);
   else if (GetParam().postInfoPath)
     FAIL() << "a hidden box would open the document";
   PressOk(step);
@@ -158,9 +156,9 @@ TEST_F(FinishStepTest, PageShowsTheCompletion) {
   ASSERT_TRUE(FinishPageUp());
   HWND page = CurrentPage();
   EXPECT_EQ(Text(page, 0), "Word Pro 설치");
-  EXPECT_EQ(Text(page, 1037), "Word Pro의 설치를 완료했습니다.");
-  EXPECT_EQ(Text(page, kOk), "확인");
-  EXPECT_EQ(Text(page, 1009), "Acme Soft");
+  EXPECT_EQ(Text(page, IDC_FINISH_TEXT), "Word Pro의 설치를 완료했습니다.");
+  EXPECT_EQ(Text(page, IDC_OK_BUTTON), "확인");
+  EXPECT_EQ(Text(page, IDC_STAMP_TEXT), "Acme Soft");
   PressOk(step);
 }
 
@@ -184,10 +182,10 @@ TEST_P(FinishRunAppTest, RunsTheApplicationAfterOk) {
   std::future<void> step = Start(true);
   ASSERT_TRUE(FinishPageUp());
   HWND page = CurrentPage();
-  EXPECT_EQ(IsWindowVisible(GetDlgItem(page, kRunBox)) != 0, GetParam().shown);
-  if (GetParam().shown) EXPECT_EQ(Text(page, kRunBox), "Run application.");
-  EXPECT_EQ(IsDlgButtonChecked(page, kRunBox), BST_CHECKED);
-  if (GetParam().uncheck) CheckDlgButton(page, kRunBox, BST_UNCHECKED);
+  EXPECT_EQ(IsWindowVisible(GetDlgItem(page, IDC_RUN_BOX)) != 0, GetParam().shown);
+  if (GetParam().shown) EXPECT_EQ(Text(page, IDC_RUN_BOX), "Run application.");
+  EXPECT_EQ(IsDlgButtonChecked(page, IDC_RUN_BOX), BST_CHECKED);
+  if (GetParam().uncheck) CheckDlgButton(page, IDC_RUN_BOX, BST_UNCHECKED);
   PressOk(step);
   std::string report = HelperReport(GetParam().runs ? 30000 : 1500);
   if (!GetParam().runs) {
@@ -256,9 +254,9 @@ TEST_F(FinishStepTest, AfterRestartTakesTitleStampAndPicture) {
   ASSERT_TRUE(FinishPageUp());
   HWND page = CurrentPage();
   EXPECT_EQ(Text(page, 0), "Hangul Word 설치");
-  EXPECT_EQ(Text(page, 1037), "Hangul Word의 설치를 완료했습니다.");
-  EXPECT_EQ(Text(page, 1009), "Stamp After");
-  PostMessageA(GetDlgItem(page, kOk), BM_CLICK, 0, 0);
+  EXPECT_EQ(Text(page, IDC_FINISH_TEXT), "Hangul Word의 설치를 완료했습니다.");
+  EXPECT_EQ(Text(page, IDC_STAMP_TEXT), "Stamp After");
+  PostMessageA(GetDlgItem(page, IDC_OK_BUTTON), BM_CLICK, 0, 0);
   Ended(run);
   EXPECT_EQ(run.get(), 0);
   EXPECT_FALSE(FileExists(picture.c_str())) << "the picture's copy is taken";

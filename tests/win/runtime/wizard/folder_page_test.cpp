@@ -10,6 +10,7 @@
 #include <future>
 
 #include "platform/file_system.h"
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "runtime/ui/page_notifications.h"
@@ -22,11 +23,6 @@ namespace cg::test {
 namespace {
 
 using Notes = std::vector<std::pair<int, LPARAM>>;
-
-const int kField = 1000;
-const int kBrowse = 1001;
-const int kInstall = 1002;
-const int kPrev = 1072;
 const char kTestKey[] = "Software\\Cargomaker Wizard Test";
 
 class FolderPageTest : public WizardFixture {
@@ -35,9 +31,11 @@ class FolderPageTest : public WizardFixture {
     RegDeleteKeyA(HKEY_CURRENT_USER, kTestKey);
     WizardFixture::TearDown();
   }
-  HWND OpenFolderPage() { return Open(kFolderTemplate, FolderPageProc); }
+  HWND OpenFolderPage() { return Open(IDD_FOLDER_PAGE, FolderPageProc); }
   // Types a folder into the field as the user does.
-  void Type(HWND page, const std::string& folder) { SetDlgItemTextA(page, kField, folder.c_str()); }
+  void Type(HWND page, const std::string& folder) {
+    SetDlgItemTextA(page, IDC_FOLDER_FIELD, folder.c_str());
+  }
   std::string RecordedFolder(int number) {
     char value[MAX_PATH] = "";
     GetPrivateProfileStringA("Folder", std::to_string(number).c_str(), "", value, sizeof value,
@@ -75,7 +73,7 @@ TEST_P(DefaultFolderTest, FieldShowsTheFolder) {
   RegCloseKey(key);
   SetInfo("General", "DefInstallFolder", Fill(GetParam().defInstallFolder, folder_).c_str());
   HWND page = OpenFolderPage();
-  EXPECT_EQ(Text(page, kField), Fill(GetParam().expected, folder_));
+  EXPECT_EQ(Text(page, IDC_FOLDER_FIELD), Fill(GetParam().expected, folder_));
   EXPECT_EQ(std::string(Wizard().browseSuffix), GetParam().suffix);
 }
 
@@ -100,22 +98,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FolderPageTest, OpenFolderShowsTextsPrevOnlyWithTexts) {
   HWND page = OpenFolderPage();
   EXPECT_EQ(Text(page, 0), "Installation of Word Pro - Select install folder");
-  EXPECT_EQ(Text(page, 1004), "Word Pro will be installed to following folder.");
-  EXPECT_EQ(Text(page, 1005).substr(0, 59),
+  EXPECT_EQ(Text(page, IDC_INSTALLED_TO_TEXT), "Word Pro will be installed to following folder.");
+  EXPECT_EQ(Text(page, IDC_FOLDER_CHOICE_TEXT).substr(0, 59),
             "Click <Install> to begin installation to following folder.\n");
-  EXPECT_EQ(Text(page, 1007), "Install folder");
-  EXPECT_EQ(Text(page, kBrowse), "Browse");
-  EXPECT_EQ(Text(page, kInstall), "Install");
-  EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, kPrev)));
-  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, kBrowse)));
-  EXPECT_EQ(GetWindowLongA(GetDlgItem(page, kField), GWL_STYLE) & ES_READONLY, 0);
-  EXPECT_EQ(GetFocus(), GetDlgItem(page, kField));
+  EXPECT_EQ(Text(page, IDC_TARGET_FOLDER), "Install folder");
+  EXPECT_EQ(Text(page, IDC_BROWSE), "Browse");
+  EXPECT_EQ(Text(page, IDC_INSTALL), "Install");
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, IDC_PREV)));
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, IDC_BROWSE)));
+  EXPECT_EQ(GetWindowLongA(GetDlgItem(page, IDC_FOLDER_FIELD), GWL_STYLE) & ES_READONLY, 0);
+  EXPECT_EQ(GetFocus(), GetDlgItem(page, IDC_FOLDER_FIELD));
   DestroyWindow(page);
 
   Session().preInstallText = "Read me";
   page = OpenFolderPage();
-  EXPECT_TRUE(IsWindowVisible(GetDlgItem(page, kPrev)));
-  Click(page, kPrev);
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(page, IDC_PREV)));
+  Click(page, IDC_PREV);
   EXPECT_EQ(Posted(), (Notes{{kFolderDone, 2}}));
 }
 
@@ -125,11 +123,12 @@ TEST_F(FolderPageTest, ForcedFolderCannotBeChanged) {
   SetInfo("General", "ForceInstallFolder", "1");
   HWND page = OpenFolderPage();
   EXPECT_EQ(Text(page, 0), "Word Pro 설치");
-  EXPECT_EQ(Text(page, 1005), "<설치시작>을 누르시면 다음 폴더에 설치를 시작합니다.");
-  EXPECT_NE(GetWindowLongA(GetDlgItem(page, kField), GWL_STYLE) & ES_READONLY, 0);
-  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, kBrowse)));
-  EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, kPrev)));
-  EXPECT_EQ(GetFocus(), GetDlgItem(page, kInstall));
+  EXPECT_EQ(Text(page, IDC_FOLDER_CHOICE_TEXT),
+            "<설치시작>을 누르시면 다음 폴더에 설치를 시작합니다.");
+  EXPECT_NE(GetWindowLongA(GetDlgItem(page, IDC_FOLDER_FIELD), GWL_STYLE) & ES_READONLY, 0);
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_BROWSE)));
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, IDC_PREV)));
+  EXPECT_EQ(GetFocus(), GetDlgItem(page, IDC_INSTALL));
 }
 
 struct SpaceCase {
@@ -144,7 +143,7 @@ TEST_P(SpaceNeededTest, KilobytesRoundedWithSeparators) {
   SetLanguage(GetParam().language);
   SetInfo("General", "SpaceNeeded", GetParam().spaceNeeded);
   HWND page = OpenFolderPage();
-  EXPECT_EQ(Text(page, 1006), GetParam().expected);
+  EXPECT_EQ(Text(page, IDC_SPACE_TEXT), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,7 +188,7 @@ TEST_P(FolderRefusalTest, RefusesAndKeepsThePage) {
   SetProductTitle("Word Pro");
   HWND page = OpenFolderPage();
   Type(page, typed);
-  SeenBox box = Click(page, kInstall, IDOK);
+  SeenBox box = Click(page, IDC_INSTALL, IDOK);
   std::string expected = GetParam().expected;
   if (size_t at = expected.find("%D"); at != std::string::npos)
     expected.replace(at, 2, folder_.substr(0, 2));
@@ -199,9 +198,9 @@ TEST_P(FolderRefusalTest, RefusesAndKeepsThePage) {
   EXPECT_FALSE(box.yesNo);
   EXPECT_TRUE(IsWindow(page));
   EXPECT_EQ(Posted(), Notes{});
-  EXPECT_EQ(GetFocus(), GetDlgItem(page, kField));
-  EXPECT_EQ(SendDlgItemMessageA(page, kField, EM_GETSEL, 0, 0),
-            MAKELONG(0, GetWindowTextLengthW(GetDlgItem(page, kField))))
+  EXPECT_EQ(GetFocus(), GetDlgItem(page, IDC_FOLDER_FIELD));
+  EXPECT_EQ(SendDlgItemMessageA(page, IDC_FOLDER_FIELD, EM_GETSEL, 0, 0),
+            MAKELONG(0, GetWindowTextLengthW(GetDlgItem(page, IDC_FOLDER_FIELD))))
       << "the whole text is selected again";
   EXPECT_EQ(Session().folders.installDir[0], 0);
 }
@@ -227,13 +226,13 @@ TEST_F(FolderPageTest, EditedMissingFolderAsksBeforeCreating) {
   HWND page = OpenFolderPage();
   std::string target = folder_ + "\\New Place\\Acme";
   Type(page, target);
-  SeenBox box = Click(page, kInstall, IDNO);
+  SeenBox box = Click(page, IDC_INSTALL, IDNO);
   EXPECT_EQ(box.text, "Folder '" + target + "' does not exists.\n\nCreate this folder?");
   EXPECT_TRUE(box.yesNo);
   EXPECT_FALSE(FolderExists(target.c_str()));
   EXPECT_EQ(Posted(), Notes{});
 
-  box = Click(page, kInstall, IDYES);
+  box = Click(page, IDC_INSTALL, IDYES);
   EXPECT_EQ(box.text, "Folder '" + target + "' does not exists.\n\nCreate this folder?");
   EXPECT_TRUE(FolderExists(target.c_str()));
   EXPECT_FALSE(IsWindow(page));
@@ -249,7 +248,7 @@ TEST_F(FolderPageTest, EditedMissingFolderAsksBeforeCreating) {
 TEST_F(FolderPageTest, DefaultFolderIsCreatedWithoutAQuestion) {
   SetInfo("General", "DefInstallFolder", "Acme Word\\Bin");
   HWND page = OpenFolderPage();
-  SeenBox box = Click(page, kInstall, IDNO);
+  SeenBox box = Click(page, IDC_INSTALL, IDNO);
   EXPECT_EQ(box.text, "");
   EXPECT_EQ(Posted(), (Notes{{kFolderDone, 1}}));
   EXPECT_TRUE(FolderExists((folder_ + "\\Acme Word\\Bin").c_str()));
@@ -271,7 +270,7 @@ class FolderNormaliseTest : public FolderPageTest,
 TEST_P(FolderNormaliseTest, InstallFolderAsAccepted) {
   HWND page = OpenFolderPage();
   Type(page, Fill(GetParam().typed, folder_));
-  Click(page, kInstall, IDYES);
+  Click(page, IDC_INSTALL, IDYES);
   EXPECT_EQ(Posted(), (Notes{{kFolderDone, 1}}));
   EXPECT_EQ(std::string(Session().folders.installDir), Fill(GetParam().expected, folder_));
 }
@@ -286,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FolderPageTest, BlankFieldDoesNothing) {
   HWND page = OpenFolderPage();
   Type(page, "   ");
-  SeenBox box = Click(page, kInstall, IDOK);
+  SeenBox box = Click(page, IDC_INSTALL, IDOK);
   EXPECT_EQ(box.text, "");
   EXPECT_TRUE(IsWindow(page));
   EXPECT_EQ(Posted(), Notes{});
@@ -294,7 +293,7 @@ TEST_F(FolderPageTest, BlankFieldDoesNothing) {
 
 TEST_F(FolderPageTest, CancelAsksBeforeLeaving) {
   HWND page = OpenFolderPage();
-  SeenBox box = Click(page, 1003, IDNO);
+  SeenBox box = Click(page, IDC_CANCEL, IDNO);
   EXPECT_EQ(box.text, "Installation is not yet completed.\n\nAbort installation?");
   EXPECT_TRUE(IsWindow(page));
   Close(page, IDYES);
@@ -346,12 +345,12 @@ TEST_F(FolderPageTest, BrowsedFolderKeepsTheRegistrySubPath) {
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     return std::string(title);
   });
-  SendMessageA(GetDlgItem(page, kBrowse), BM_CLICK, 0, 0);
+  SendMessageA(GetDlgItem(page, IDC_BROWSE), BM_CLICK, 0, 0);
   ASSERT_EQ(browser.wait_for(std::chrono::seconds(20)), std::future_status::ready);
   EXPECT_EQ(browser.get(), "Select install folder.");
   char desktop[MAX_PATH] = "";
   ASSERT_TRUE(SHGetSpecialFolderPathA(nullptr, desktop, CSIDL_DESKTOPDIRECTORY, FALSE));
-  EXPECT_EQ(Text(page, kField), std::string(desktop) + "\\Acme\\Bin");
+  EXPECT_EQ(Text(page, IDC_FOLDER_FIELD), std::string(desktop) + "\\Acme\\Bin");
 }
 
 }  // namespace

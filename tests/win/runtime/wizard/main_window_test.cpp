@@ -3,6 +3,7 @@
 // message handling, from the welcome page on.
 #include <gtest/gtest.h>
 
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "runtime/start/main_window.h"
@@ -16,21 +17,19 @@
 namespace cg::test {
 namespace {
 
-const int kNext = 1018;
-const int kSide = 1072;
-
 // The page on screen is of the kind that has control id.
 template <int id>
 bool PageWith() {
   return CurrentPage() != nullptr && GetDlgItem(CurrentPage(), id) != nullptr;
 }
-bool WelcomeUp() { return PageWith<1020>(); }
-bool FolderPageUp() { return PageWith<1000>(); }
+bool WelcomeUp() { return PageWith<IDC_WELCOME_TEXT>(); }
+bool FolderPageUp() { return PageWith<IDC_FOLDER_FIELD>(); }
 const char kLicense[] = "The license";
 const char kReadMe[] = "Read me";
 bool TextIs(const char* text) {
   char shown[64] = "";
-  return PageWith<1019>() && GetDlgItemTextA(CurrentPage(), 1019, shown, sizeof shown) >= 0 &&
+  return PageWith<IDC_TEXT_BOX>() &&
+         GetDlgItemTextA(CurrentPage(), IDC_TEXT_BOX, shown, sizeof shown) >= 0 &&
          lstrcmpA(shown, text) == 0;
 }
 bool LicenseUp() { return TextIs(kLicense); }
@@ -79,7 +78,7 @@ TEST_F(MainWindowTest, CloseGoesToThePage) {
 
 TEST_F(MainWindowTest, CloseOnTheFolderPageAsksFirst) {
   ASSERT_TRUE(PumpUntil(WelcomeUp));
-  Press(kNext, FolderPageUp);
+  Press(IDC_NEXT, FolderPageUp);
   HWND page = CurrentPage();
   BoxAnswer no(IDNO);
   SendMessageA(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -91,37 +90,37 @@ TEST_F(MainWindowTest, CloseOnTheFolderPageAsksFirst) {
 
 TEST_F(MainWindowTest, WithoutTextsWelcomeLeadsToTheFolderPage) {
   ASSERT_TRUE(PumpUntil(WelcomeUp));
-  Press(kNext, FolderPageUp);
-  EXPECT_FALSE(IsWindowVisible(GetDlgItem(CurrentPage(), kSide)));
+  Press(IDC_NEXT, FolderPageUp);
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(CurrentPage(), IDC_PREV)));
 }
 
 TEST_F(MainWindowTest, BackAndForthThroughTheTexts) {
   Session().licenseText = kLicense;
   Session().preInstallText = kReadMe;
   ASSERT_TRUE(PumpUntil(WelcomeUp));
-  Press(kNext, LicenseUp);
-  Click(CurrentPage(), kSide);  // I Agree
-  Press(kNext, InformationUp);
+  Press(IDC_NEXT, LicenseUp);
+  Click(CurrentPage(), IDC_PREV);  // I Agree
+  Press(IDC_NEXT, InformationUp);
   // Prev on the information page: the license, agreed already.
-  Press(kSide, LicenseUp);
-  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(CurrentPage(), kNext)));
-  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(CurrentPage(), kSide)));
-  Press(kNext, InformationUp);
-  EXPECT_EQ(GetFocus(), GetDlgItem(CurrentPage(), kNext));
-  Press(kNext, FolderPageUp);
-  EXPECT_TRUE(IsWindowVisible(GetDlgItem(CurrentPage(), kSide)));
+  Press(IDC_PREV, LicenseUp);
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(CurrentPage(), IDC_NEXT)));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(CurrentPage(), IDC_PREV)));
+  Press(IDC_NEXT, InformationUp);
+  EXPECT_EQ(GetFocus(), GetDlgItem(CurrentPage(), IDC_NEXT));
+  Press(IDC_NEXT, FolderPageUp);
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(CurrentPage(), IDC_PREV)));
   // Prev on the folder page: the information page, focus on its Prev.
-  Press(kSide, InformationUp);
-  EXPECT_EQ(GetFocus(), GetDlgItem(CurrentPage(), kSide));
+  Press(IDC_PREV, InformationUp);
+  EXPECT_EQ(GetFocus(), GetDlgItem(CurrentPage(), IDC_PREV));
 }
 
 TEST_F(MainWindowTest, LicenseOnlyFolderPrevGoesToTheLicense) {
   Session().licenseText = kLicense;
   ASSERT_TRUE(PumpUntil(WelcomeUp));
-  Press(kNext, LicenseUp);
-  Click(CurrentPage(), kSide);
-  Press(kNext, FolderPageUp);
-  Press(kSide, LicenseUp);
+  Press(IDC_NEXT, LicenseUp);
+  Click(CurrentPage(), IDC_PREV);
+  Press(IDC_NEXT, FolderPageUp);
+  Press(IDC_PREV, LicenseUp);
 }
 
 TEST_F(MainWindowTest, MinimisingAPageMinimisesTheRun) {
@@ -140,7 +139,7 @@ TEST_F(MainWindowTest, MinimisingAPageMinimisesTheRun) {
 // The progress page without its worker, current under the real main window.
 HWND OpenIdleProgressPage() {
   lstrcpyA(Session().folders.installDir, "C:\\Acme");
-  HWND page = OpenPage(kProgressTemplate, ProgressPageProc, 0);
+  HWND page = OpenPage(IDD_PROGRESS_PAGE, ProgressPageProc, 0);
   KillTimer(page, kStartWorkerTimer);
   return page;
 }
@@ -161,7 +160,7 @@ TEST_P(RestartQuestionTest, AskedWhenARestartIsNeeded) {
   ASSERT_TRUE(PumpUntil(WelcomeUp));
   DestroyWindow(CurrentPage());
   HWND page = OpenIdleProgressPage();
-  SetDlgItemTextA(page, 1027, "C:\\Acme\\last.dll");
+  SetDlgItemTextA(page, IDC_ITEM_TEXT, "C:\\Acme\\last.dll");
   Session().restartNeeded = 1;
   BoxAnswer boxes({GetParam().answer, IDOK});
   PostPageNotification(window_, kInstallationFinished, 0);
@@ -197,14 +196,14 @@ TEST_F(MainWindowTest, FinishedInstallationShowsTheFinishPage) {
   PostPageNotification(window_, kInstallationFinished, 0);
   ASSERT_TRUE(PumpUntil([] {
     HWND page = CurrentPage();
-    return page && GetDlgItem(page, 1037) && IsWindowVisible(page);
+    return page && GetDlgItem(page, IDC_FINISH_TEXT) && IsWindowVisible(page);
   }));
   EXPECT_FALSE(IsWindow(progress));
   HWND finish = CurrentPage();
   EXPECT_EQ(GetWindow(finish, GW_OWNER), window_);
-  EXPECT_EQ(Text(finish, 1037), "Installation of Word Pro completed.");
+  EXPECT_EQ(Text(finish, IDC_FINISH_TEXT), "Installation of Word Pro completed.");
   EXPECT_EQ(Wizard().afterRestart, 0);
-  PostMessageA(GetDlgItem(finish, 1034), BM_CLICK, 0, 0);
+  PostMessageA(GetDlgItem(finish, IDC_OK_BUTTON), BM_CLICK, 0, 0);
   EXPECT_TRUE(PumpUntil(RunEnded));
   EXPECT_EQ(GetFileAttributesA(endInfo.c_str()), INVALID_FILE_ATTRIBUTES);
 }
@@ -215,12 +214,12 @@ TEST_F(MainWindowTest, AbortedWorkerLeadsToTheRollback) {
   ASSERT_TRUE(PumpUntil(WelcomeUp));
   DestroyWindow(CurrentPage());
   HWND page = OpenIdleProgressPage();
-  SetDlgItemTextA(page, 1027, "C:\\Acme\\half.dll");
+  SetDlgItemTextA(page, IDC_ITEM_TEXT, "C:\\Acme\\half.dll");
   SendPageNotification(page, kWorkerDone, 0);
   EXPECT_EQ(AbortRequested(), 1);
   Pump(20);
   EXPECT_TRUE(!IsWindow(page) ||
-              (Text(page, 1027).empty() && !IsWindowEnabled(GetDlgItem(page, 1012))));
+              (Text(page, IDC_ITEM_TEXT).empty() && !IsWindowEnabled(GetDlgItem(page, IDC_ABORT))));
   EXPECT_TRUE(PumpUntil(RunEnded, 20000));
 }
 

@@ -3,6 +3,7 @@
 // its own painting.
 #include <gtest/gtest.h>
 
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "runtime/ui/page_notifications.h"
@@ -20,7 +21,7 @@ class ProgressPageTest : public WizardFixture {
   // before any message is pumped.
   HWND OpenProgressPage() {
     lstrcpyA(Session().folders.installDir, "C:\\Program Files\\Acme Word");
-    HWND page = Open(kProgressTemplate, ProgressPageProc);
+    HWND page = Open(IDD_PROGRESS_PAGE, ProgressPageProc);
     KillTimer(page, kStartWorkerTimer);
     return page;
   }
@@ -51,19 +52,19 @@ TEST_F(ProgressPageTest, ShowsTextsAndTheBarInThePlaceholder) {
   SetProductTitle("Word Pro");
   HWND page = OpenProgressPage();
   EXPECT_EQ(Text(page, 0), "Word Pro 설치");
-  EXPECT_EQ(Text(page, 1023), "Word Pro을(를) 설치하는 중입니다.");
-  EXPECT_EQ(Text(page, 1025), "설치 폴더:");
-  EXPECT_EQ(Text(page, 1026), "설치 중인 항목:");
-  EXPECT_EQ(Text(page, 1028), "설치 진행률:");
-  EXPECT_EQ(Text(page, 1012), "설치중단");
-  EXPECT_EQ(Text(page, 1007), "C:\\Program Files\\Acme Word");
+  EXPECT_EQ(Text(page, IDC_INSTALLING_TEXT), "Word Pro을(를) 설치하는 중입니다.");
+  EXPECT_EQ(Text(page, IDC_INSTALLING_TO_LABEL), "설치 폴더:");
+  EXPECT_EQ(Text(page, IDC_ITEM_LABEL), "설치 중인 항목:");
+  EXPECT_EQ(Text(page, IDC_PROGRESS_LABEL), "설치 진행률:");
+  EXPECT_EQ(Text(page, IDC_ABORT), "설치중단");
+  EXPECT_EQ(Text(page, IDC_TARGET_FOLDER), "C:\\Program Files\\Acme Word");
   HWND bar = ProgressPageBar();
   ASSERT_NE(bar, nullptr);
   RECT place, barRect;
-  GetWindowRect(GetDlgItem(page, 1029), &place);
+  GetWindowRect(GetDlgItem(page, IDC_BAR_PLACE), &place);
   GetWindowRect(bar, &barRect);
   EXPECT_TRUE(EqualRect(&place, &barRect));
-  EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, 1029)));
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, IDC_BAR_PLACE)));
 }
 
 struct BytesCase {
@@ -100,12 +101,12 @@ INSTANTIATE_TEST_SUITE_P(Counts, ProgressBytesTest,
 TEST_F(ProgressPageTest, ItemTextIsShortenedToTheControl) {
   HWND page = OpenProgressPage();
   SendPageNotification(page, kItemText, reinterpret_cast<LPARAM>("C:\\Acme\\readme.txt"));
-  EXPECT_EQ(Text(page, 1027), "C:\\Acme\\readme.txt");
+  EXPECT_EQ(Text(page, IDC_ITEM_TEXT), "C:\\Acme\\readme.txt");
   std::string longPath = "C:\\";
   for (int i = 0; i < 20; ++i) longPath += "Long folder name " + std::to_string(i) + "\\";
   longPath += "file.dll";
   SendPageNotification(page, kItemText, reinterpret_cast<LPARAM>(longPath.c_str()));
-  std::string shown = Text(page, 1027);
+  std::string shown = Text(page, IDC_ITEM_TEXT);
   EXPECT_EQ(shown.substr(0, 4), "...\\");
   EXPECT_EQ(shown.substr(shown.size() - 9), "\\file.dll");
   EXPECT_LT(shown.size(), longPath.size());
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Results, ProgressDoneTest,
 
 TEST_F(ProgressPageTest, AbortBeforeTheWorkerRunsIsIgnored) {
   HWND page = OpenProgressPage();
-  SeenBox box = Click(page, 1012, IDYES);
+  SeenBox box = Click(page, IDC_ABORT, IDYES);
   EXPECT_EQ(box.text, "");
   box = Close(page, IDYES);
   EXPECT_EQ(box.text, "");

@@ -2,6 +2,7 @@
 // driven through their buttons and close commands.
 #include <gtest/gtest.h>
 
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "runtime/start/main_window.h"
@@ -15,11 +16,6 @@ namespace cg::test {
 namespace {
 
 using Notes = std::vector<std::pair<int, LPARAM>>;
-
-const int kNext = 1018;
-const int kCancel = 1003;
-const int kSide = 1072;
-const int kTextBox = 1019;
 
 struct WelcomeCase {
   const char* name;
@@ -38,13 +34,13 @@ class WelcomePageTest : public WizardFixture, public ::testing::WithParamInterfa
 TEST_P(WelcomePageTest, ShowsTheTextsOfTheLanguage) {
   SetLanguage(GetParam().language);
   SetProductTitle("Word Pro");
-  HWND page = Open(kWelcomeTemplate, WelcomePageProc);
+  HWND page = Open(IDD_WELCOME_PAGE, WelcomePageProc);
   EXPECT_EQ(Text(page, 0), GetParam().caption);
-  EXPECT_EQ(Text(page, 1020), GetParam().welcome);
-  EXPECT_EQ(Text(page, 1021), GetParam().advice);
-  EXPECT_EQ(Text(page, kNext), GetParam().next);
-  EXPECT_EQ(Text(page, kCancel), GetParam().cancel);
-  EXPECT_EQ(Text(page, 1009), "Acme Soft");
+  EXPECT_EQ(Text(page, IDC_WELCOME_TEXT), GetParam().welcome);
+  EXPECT_EQ(Text(page, IDC_WELCOME_ADVICE), GetParam().advice);
+  EXPECT_EQ(Text(page, IDC_NEXT), GetParam().next);
+  EXPECT_EQ(Text(page, IDC_CANCEL), GetParam().cancel);
+  EXPECT_EQ(Text(page, IDC_STAMP_TEXT), "Acme Soft");
   EXPECT_EQ(CurrentPage(), page);
   EXPECT_NE(SendMessageA(page, WM_GETICON, ICON_BIG, 0), 0);
 }
@@ -72,8 +68,9 @@ class WelcomeLeaveTest : public WizardFixture, public ::testing::WithParamInterf
 
 // Every way off the welcome page reports at once, without a question.
 TEST_P(WelcomeLeaveTest, ReportsAndEnds) {
-  HWND page = Open(kWelcomeTemplate, WelcomePageProc);
-  SeenBox box = GetParam().how == 2 ? Close(page) : Click(page, GetParam().how ? kCancel : kNext);
+  HWND page = Open(IDD_WELCOME_PAGE, WelcomePageProc);
+  SeenBox box =
+      GetParam().how == 2 ? Close(page) : Click(page, GetParam().how ? IDC_CANCEL : IDC_NEXT);
   EXPECT_EQ(box.text, "") << "no question on the welcome page";
   EXPECT_FALSE(IsWindow(page));
   EXPECT_EQ(CurrentPage(), nullptr);
@@ -97,33 +94,33 @@ class TextPageTest : public WizardFixture {
 };
 
 TEST_F(TextPageTest, LicenseNeedsAgreementBeforeNext) {
-  HWND page = Open(kTextTemplate, TextPageProc, 1);
+  HWND page = Open(IDD_TEXT_PAGE, TextPageProc, 1);
   EXPECT_EQ(Text(page, 0), "Installation of Word Pro - License");
-  EXPECT_EQ(Text(page, kTextBox), "License line 1\r\nLicense line 2");
-  EXPECT_EQ(Text(page, kSide), "I Agree");
-  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, kNext)));
-  EXPECT_EQ(GetFocus(), GetDlgItem(page, kCancel));
+  EXPECT_EQ(Text(page, IDC_TEXT_BOX), "License line 1\r\nLicense line 2");
+  EXPECT_EQ(Text(page, IDC_PREV), "I Agree");
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_NEXT)));
+  EXPECT_EQ(GetFocus(), GetDlgItem(page, IDC_CANCEL));
 
-  Click(page, kSide);
-  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, kNext)));
-  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, kSide)));
-  EXPECT_EQ(GetFocus(), GetDlgItem(page, kNext));
+  Click(page, IDC_PREV);
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, IDC_NEXT)));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_PREV)));
+  EXPECT_EQ(GetFocus(), GetDlgItem(page, IDC_NEXT));
   EXPECT_EQ(Wizard().licenseAgreed, 1);
-  Click(page, kNext);
+  Click(page, IDC_NEXT);
   EXPECT_FALSE(IsWindow(page));
   EXPECT_EQ(Posted(), (Notes{{kLicenseDone, 1}}));
 
   // Shown again (back from the information page): agreed from the start.
-  page = Open(kTextTemplate, TextPageProc, 1);
-  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, kNext)));
-  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, kSide)));
-  EXPECT_EQ(GetFocus(), GetDlgItem(page, kNext));
+  page = Open(IDD_TEXT_PAGE, TextPageProc, 1);
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, IDC_NEXT)));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_PREV)));
+  EXPECT_EQ(GetFocus(), GetDlgItem(page, IDC_NEXT));
 }
 
 // The read-only text box is painted on white, not in the dialog's colour.
 TEST_F(TextPageTest, TextBoxIsOnWhite) {
-  HWND page = Open(kTextTemplate, TextPageProc, 1);
-  HWND box = GetDlgItem(page, kTextBox);
+  HWND page = Open(IDD_TEXT_PAGE, TextPageProc, 1);
+  HWND box = GetDlgItem(page, IDC_TEXT_BOX);
   HDC dc = GetDC(box);
   SetBkColor(dc, RGB(1, 2, 3));
   LRESULT brush = SendMessageA(page, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
@@ -134,8 +131,8 @@ TEST_F(TextPageTest, TextBoxIsOnWhite) {
 }
 
 TEST_F(TextPageTest, LicenseClosedBeforeAgreeingAsksNothing) {
-  HWND page = Open(kTextTemplate, TextPageProc, 1);
-  SeenBox box = Click(page, kCancel, IDYES);
+  HWND page = Open(IDD_TEXT_PAGE, TextPageProc, 1);
+  SeenBox box = Click(page, IDC_CANCEL, IDYES);
   EXPECT_EQ(box.text, "");
   EXPECT_EQ(Posted(), (Notes{{kLicenseDone, 0}}));
 }
@@ -143,10 +140,10 @@ TEST_F(TextPageTest, LicenseClosedBeforeAgreeingAsksNothing) {
 TEST_F(TextPageTest, LicenseClosedAfterAgreeingAsks) {
   SetLanguage(0);
   SetProductTitle("Word Pro");
-  HWND page = Open(kTextTemplate, TextPageProc, 1);
+  HWND page = Open(IDD_TEXT_PAGE, TextPageProc, 1);
   EXPECT_EQ(Text(page, 0), "Word Pro 설치 - 라이센스");
-  EXPECT_EQ(Text(page, kSide), "동의함");
-  Click(page, kSide);
+  EXPECT_EQ(Text(page, IDC_PREV), "동의함");
+  Click(page, IDC_PREV);
   SeenBox box = Close(page, IDNO);
   EXPECT_EQ(box.text, "아직 설치가 완료되지 않았습니다.\n\n설치를 중단하시겠습니까?");
   EXPECT_EQ(box.caption, "Word Pro 설치");
@@ -174,31 +171,31 @@ class InformationPageTest : public TextPageTest,
 TEST_P(InformationPageTest, PrevOnlyWithALicense) {
   if (!GetParam().withLicense) Session().licenseText = nullptr;
   Wizard().cameBack = GetParam().cameBack;
-  HWND page = Open(kTextTemplate, TextPageProc, 0);
+  HWND page = Open(IDD_TEXT_PAGE, TextPageProc, 0);
   EXPECT_EQ(Text(page, 0), "Installation of Word Pro - Information");
-  EXPECT_EQ(Text(page, kTextBox), "Read me first");
-  EXPECT_EQ(Text(page, kSide), "Prev");
-  EXPECT_EQ(IsWindowVisible(GetDlgItem(page, kSide)) != 0, GetParam().prevShown);
-  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, kNext)));
+  EXPECT_EQ(Text(page, IDC_TEXT_BOX), "Read me first");
+  EXPECT_EQ(Text(page, IDC_PREV), "Prev");
+  EXPECT_EQ(IsWindowVisible(GetDlgItem(page, IDC_PREV)) != 0, GetParam().prevShown);
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, IDC_NEXT)));
   EXPECT_EQ(GetFocus(), GetDlgItem(page, GetParam().focus));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InformationPageTest,
-    ::testing::Values(InformationCase{"WithLicense", true, false, true, kNext},
-                      InformationCase{"BackFromFolderPage", true, true, true, kSide},
-                      InformationCase{"WithoutLicense", false, false, false, kNext},
-                      InformationCase{"BackWithoutLicense", false, true, false, kNext}),
+    ::testing::Values(InformationCase{"WithLicense", true, false, true, IDC_NEXT},
+                      InformationCase{"BackFromFolderPage", true, true, true, IDC_PREV},
+                      InformationCase{"WithoutLicense", false, false, false, IDC_NEXT},
+                      InformationCase{"BackWithoutLicense", false, true, false, IDC_NEXT}),
     [](const ::testing::TestParamInfo<InformationCase>& info) { return info.param.name; });
 
 TEST_F(TextPageTest, InformationButtonsReport) {
-  HWND page = Open(kTextTemplate, TextPageProc, 0);
-  Click(page, kSide);
+  HWND page = Open(IDD_TEXT_PAGE, TextPageProc, 0);
+  Click(page, IDC_PREV);
   EXPECT_FALSE(IsWindow(page));
-  page = Open(kTextTemplate, TextPageProc, 0);
-  Click(page, kNext);
-  page = Open(kTextTemplate, TextPageProc, 0);
-  SeenBox box = Click(page, kCancel, IDYES);
+  page = Open(IDD_TEXT_PAGE, TextPageProc, 0);
+  Click(page, IDC_NEXT);
+  page = Open(IDD_TEXT_PAGE, TextPageProc, 0);
+  SeenBox box = Click(page, IDC_CANCEL, IDYES);
   EXPECT_EQ(box.text, "Installation is not yet completed.\n\nAbort installation?");
   EXPECT_EQ(Posted(), (Notes{{kInformationDone, 2}, {kInformationDone, 1}, {kInformationDone, 0}}));
 }
@@ -209,13 +206,13 @@ TEST_F(TextPageTest, ScrollKeysGoToTheTextBox) {
   std::string text;
   for (int i = 0; i < 200; ++i) text += "Line " + std::to_string(i) + "\r\n";
   Session().licenseText = text.c_str();
-  HWND page = Open(kTextTemplate, TextPageProc, 1);
+  HWND page = Open(IDD_TEXT_PAGE, TextPageProc, 1);
   ShowWindow(page, SW_SHOW);
   SetForegroundWindow(page);
   Pump(100);
   ASSERT_EQ(GetForegroundWindow(), page);
-  HWND box = GetDlgItem(page, kTextBox);
-  HWND cancel = GetDlgItem(page, kCancel);
+  HWND box = GetDlgItem(page, IDC_TEXT_BOX);
+  HWND cancel = GetDlgItem(page, IDC_CANCEL);
   ASSERT_EQ(GetFocus(), cancel);
 
   struct KeyCase {

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/file_system.h"
+#include "runtime/resources/resource_ids.h"
 #include "runtime/session/install_session.h"
 #include "runtime/session/run_state.h"
 #include "runtime/start/main_window.h"
@@ -27,10 +28,11 @@ LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 }
 
 // A message box of this process: a dialog with the text control 0xFFFF and
-// without the stamp text 1009 that every page has.
+// without the stamp text that every page has.
 HWND FindBox() {
   for (HWND window : DialogsOf(GetCurrentProcessId()))
-    if (GetDlgItem(window, 0xFFFF) != nullptr && GetDlgItem(window, 1009) == nullptr) return window;
+    if (GetDlgItem(window, 0xFFFF) != nullptr && GetDlgItem(window, IDC_STAMP_TEXT) == nullptr)
+      return window;
   return nullptr;
 }
 

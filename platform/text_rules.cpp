@@ -1,22 +1,24 @@
-#include "runtime/rules/bounded_copy.h"
+// The text core: no system call and no C library, so the same code links
+// into the runtime and runs natively under test.
+#include "platform/text_rules.h"
 
 namespace cg {
 
-namespace {
-
-// Bytes of the character at text, within the remaining length: a lead byte
-// whose partner is missing counts alone.
 unsigned CharBytes(const char* text, unsigned remaining) {
-  if (IsLeadByte949(text[0]) && remaining >= 2 && text[1] != '\0') return 2;
-  return 1;
+  return IsLeadByte949(text[0]) && remaining >= 2 && text[1] != '\0' ? 2 : 1;
 }
-
-}  // namespace
 
 unsigned TextBytes(const char* text) {
   unsigned n = 0;
   while (text[n] != '\0') ++n;
   return n;
+}
+
+int StartsWith(const char* text, const char* prefix) {
+  while (*prefix) {
+    if (*text++ != *prefix++) return 0;
+  }
+  return 1;
 }
 
 int CopyBoundedPart(char* out, unsigned size, const char* text, unsigned length) {
