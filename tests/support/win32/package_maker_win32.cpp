@@ -37,9 +37,9 @@ std::string ValueOf(const ProjectKeys& keys, const std::string& name) {
 }
 
 // Waits up to ten seconds until no process holds path open any longer.
-// A console program's handles live on a moment after it ends (Wine's
-// console host, started for it, inherits them): until then its output may
-// be incomplete, and the file cannot be deleted or made again.
+// Under Wine the output file of a console program is still held a moment
+// after the program has ended (nearly every time): until then its output
+// may be incomplete, and the file cannot be deleted or made again.
 void WaitUntilReleased(const std::string& path) {
   for (int attempt = 0; attempt < 500; ++attempt) {
     HANDLE alone = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
