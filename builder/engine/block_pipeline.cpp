@@ -11,7 +11,7 @@ namespace {
 
 // Input and output of the queued pieces together stay below this; fewer
 // threads need less in flight.
-constexpr size_t kMaxQueuedBytes = 24u << 20;
+constexpr size_t kMaxQueuedBytes = 48u << 20;
 // Whole blocks are gathered into batches of about a piece.
 constexpr size_t kSmallBlock = kPieceSize;
 constexpr size_t kMostInBatch = 256;
@@ -23,10 +23,12 @@ size_t PieceBytes(size_t input) { return input * 2 + kHeaderRoom; }
 
 BlockPipeline::BlockPipeline(BuildHost& host, VolumeWriter* writer, int threads, uint64_t* workDone)
     : host_(host), writer_(writer), workDone_(workDone), pool_(threads) {
-  // Enough in flight to keep every thread busy while the oldest is written:
-  // two tasks a thread, a task being a piece or a batch of small blocks.
-  // The byte bound holds the memory whatever the count.
-  size_t tasks = static_cast<size_t>(pool_.Threads()) * 2 + 2;
+  // Enough in flight to keep every thread busy while the writer waits for
+  // the oldest: four tasks a thread, a task being a piece or a batch of
+  // small blocks (with two, a slow oldest task left threads idle on trees
+  // of many small files). The byte bound holds the memory whatever the
+  // count.
+  size_t tasks = static_cast<size_t>(pool_.Threads()) * 4 + 2;
   maxPieces_ = tasks * kMostInBatch;
   maxBytes_ = tasks * (2 * kPieceSize + kDictionarySize + kHeaderRoom);
   if (maxBytes_ > kMaxQueuedBytes) maxBytes_ = kMaxQueuedBytes;

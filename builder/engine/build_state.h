@@ -16,6 +16,16 @@
 
 namespace cg {
 
+// The certificate and key the setup file is signed with once it is
+// finished; no certificate: it is not signed.
+struct SigningRequest {
+  std::string certificate;  // Windows paths of PEM or DER files
+  std::string key;
+  std::string passwordFile;  // optional: its first line is the key's passphrase
+  std::string url;           // optional: the author's web address, carried in the signature
+  bool Requested() const { return !certificate.empty(); }
+};
+
 struct BuildState {
   // Folder of the builder program, no trailing backslash, A to Z in lower case.
   std::string builderFolder;
@@ -43,6 +53,7 @@ struct BuildState {
   BuildTime buildTime;
   // Compression threads; 0 takes DefaultThreadCount().
   int threads = 0;
+  SigningRequest signing;
 
   // What the scan found, in block order: every source file and empty
   // folder, then every other file (path and entry).

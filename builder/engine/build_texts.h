@@ -225,6 +225,25 @@ inline constexpr char kTextFinishFailed[] = "설치화일 만들기를 마무리
 inline constexpr char kTextReportNotReplaced[] =
     "'%s' 화일을 갱신할 수 없습니다.\n\nReport화일을 만들 수 없습니다.";
 
+// Signing the finished setup file with osslsigncode.
+inline constexpr char kTextSignToolMissing[] =
+    "설치화일에 서명하려면 osslsigncode 프로그램이 있어야 하지만, PATH에서 찾을 수 없습니다.";
+// A file named for signing: the certificate, the key or the passphrase file.
+inline constexpr char kTextSignFileMissing[] = "서명에 쓸 '%s' 화일을 찾을 수 없습니다.";
+// The setup file's path, then osslsigncode's own words.
+inline constexpr char kTextSignFailed[] = "'%s' 화일에 서명할 수 없습니다.\n\nosslsigncode: %s";
+// What stands after "osslsigncode:" when the program said nothing: it
+// could not be started, it ended with this status, or it ended well but
+// wrote no signed file.
+inline constexpr char kTextSignToolNotStarted[] = "프로그램을 실행할 수 없습니다.";
+inline constexpr char kTextSignToolStatus[] = "오류로 끝났습니다 (종료 코드 %d).";
+inline constexpr char kTextSignToolNoOutput[] = "서명한 화일을 만들지 않았습니다.";
+// The setup file's path: what signing gave is not this package with its
+// signature at the end.
+inline constexpr char kTextSignedFileBad[] =
+    "'%s' 화일에 서명한 결과가 올바른 설치화일이 아닙니다. 서명이 설치화일의 끝에 있지 않거나 "
+    "설치화일의 앞부분이 바뀌었습니다.";
+
 // Asked when the author stops a running build.
 inline constexpr char kTextAskStop[] = "설치화일 만들기를 중단하시겠습니까?";
 // The test run of a finished setup file.
@@ -247,6 +266,7 @@ inline constexpr char kStatusSourceDrive[] = "'%s' 드라이브의 내용을 압
 inline constexpr char kStatusSourceFolder[] = "'%s' 폴더의 내용을 압축하는 중입니다...";
 inline constexpr char kStatusOtherFiles[] = "기타 화일을 압축하는 중입니다...";
 inline constexpr char kStatusFinishing[] = "설치화일 만들기를 마무리 합니다...";
+inline constexpr char kStatusSigning[] = "설치화일에 서명하는 중입니다...";
 inline constexpr char kStatusBuilt[] = "설치화일 만들기를 완료했습니다.";
 
 // Default values offered.

@@ -54,6 +54,7 @@ BuildTime CurrentBuildTime() {
   int64_t seconds = 0;
   if (ParseSourceDateEpoch(getenv("SOURCE_DATE_EPOCH"), &seconds)) {
     result.fixed = true;
+    result.epochSeconds = seconds;
     SplitUtc(seconds, &result.parts);
     return result;
   }

@@ -17,7 +17,8 @@ namespace cg {
 bool ParseSourceDateEpoch(const char* text, int64_t* seconds);
 
 struct BuildTime {
-  bool fixed = false;  // from SOURCE_DATE_EPOCH
+  bool fixed = false;        // from SOURCE_DATE_EPOCH
+  int64_t epochSeconds = 0;  // its value, when fixed
   struct tm parts = {};
 };
 

@@ -5,6 +5,7 @@
 #include "builder/engine/build_files.h"
 #include "builder/engine/build_texts.h"
 #include "builder/engine/package_passes.h"
+#include "builder/engine/package_signing.h"
 #include "builder/engine/page_fields.h"
 #include "builder/engine/text_format.h"
 #include "builder/engine/validation.h"
@@ -78,9 +79,12 @@ VolumeWriter* OpenPackageWriter(BuildHost& host, const BuildState& state,
   return nullptr;
 }
 
-PassResult FinishPackage(BuildHost& host, PackageOutput& output, VolumeWriter* writer,
-                         PassResult result) {
+PassResult FinishPackage(BuildHost& host, const BuildState& state, PackageOutput& output,
+                         VolumeWriter* writer, PassResult result) {
   uint32_t volumeCount = WriterCurrentVolume(writer) + 1;
+  // Where the package's bytes end in the first volume: all of them in one
+  // volume, a full volume when it is split.
+  uint32_t dataEnd = volumeCount == 1 ? WriterRunningTotal(writer) : WriterVolumeSize(writer);
   if (FinishVolumeWriter(writer) != 0 && result == PassResult::kDone) {
     if (!host.CancelRequested())
       host.Message(MessageKind::kError, std::string(kTextFinishFailed) + kTextBuildStops,
@@ -88,6 +92,9 @@ PassResult FinishPackage(BuildHost& host, PackageOutput& output, VolumeWriter* w
     result = PassResult::kFailed;
   }
   if (result != PassResult::kDone || host.CancelRequested()) return result;
+  if (state.signing.Requested() && !SignPackage(host, state, output, dataEnd))
+    return PassResult::kFailed;
+  if (host.CancelRequested()) return result;
   std::string failed;
   if (!output.Commit(volumeCount, &failed)) {
     host.Message(MessageKind::kError,
@@ -112,6 +119,10 @@ bool PlaceReport(BuildHost& host, BuildState* state) {
 
 BuildOutcome WritePackage(BuildHost& host, ProjectSource& project, BuildState* state,
                           const BuildImages& images) {
+  if (!CheckSigning(host, *state)) {
+    DeleteTemporaryFiles(state);
+    return BuildOutcome::kRefused;
+  }
   std::unique_ptr<PackageOutput> output;
   PackageOutput::Claim claim = ClaimPackageOutput(host, *state, &output);
   if (claim != PackageOutput::Claim::kClaimed) {
@@ -134,7 +145,7 @@ BuildOutcome WritePackage(BuildHost& host, ProjectSource& project, BuildState* s
   PassResult result = CompressPackage(host, project, state, writer, images.wizardBitmap);
   build::RemoveFile(state->installInfoPath);
   state->installInfoPath.clear();
-  result = FinishPackage(host, *output, writer, result);
+  result = FinishPackage(host, *state, *output, writer, result);
   output.reset();  // removes what was not committed
 
   if (host.CancelRequested() || result != PassResult::kDone) {

@@ -39,8 +39,8 @@ struct BuildImages {
 
 // The steps after validation, for a front end that runs them one by one
 // (WritePackage runs them in this order, on one thread):
-//   ClaimPackageOutput, ScanSources, OpenPackageWriter, CompressPackage,
-//   FinishPackage, PlaceReport.
+//   CheckSigning, ClaimPackageOutput, ScanSources, OpenPackageWriter,
+//   CompressPackage, FinishPackage, PlaceReport.
 // Each failing step has shown its message; the output's destructor removes
 // whatever was not committed, and DeleteTemporaryFiles the build's own
 // temporary files.
@@ -54,10 +54,11 @@ PackageOutput::Claim ClaimPackageOutput(BuildHost& host, const BuildState& state
 VolumeWriter* OpenPackageWriter(BuildHost& host, const BuildState& state,
                                 const PackageOutput& output, const BuildImages& images);
 // Finishes the writer (always; it is freed) and, when result is kDone and
-// the build was not cancelled, renames the package into place. The result
-// of the whole package step.
-PassResult FinishPackage(BuildHost& host, PackageOutput& output, VolumeWriter* writer,
-                         PassResult result);
+// the build was not cancelled, signs the first volume when that was asked
+// for and renames the package into place. The result of the whole package
+// step.
+PassResult FinishPackage(BuildHost& host, const BuildState& state, PackageOutput& output,
+                         VolumeWriter* writer, PassResult result);
 // Writes the report beside the finished package; false (with the warning
 // shown) when it cannot be written there.
 bool PlaceReport(BuildHost& host, BuildState* state);

@@ -7,11 +7,22 @@
 
 namespace cg {
 
-std::string TemporarySetupPath(const std::string& setupPath) {
+namespace {
+
+// The setup file's name with a marker before its extension.
+std::string Marked(const std::string& setupPath, const char* marker) {
   size_t dot = ExtensionOffset(setupPath);
-  if (dot == std::string::npos) return setupPath + ".cgpart";
-  return setupPath.substr(0, dot) + ".cgpart" + setupPath.substr(dot);
+  if (dot == std::string::npos) return setupPath + marker;
+  return setupPath.substr(0, dot) + marker + setupPath.substr(dot);
 }
+
+}  // namespace
+
+std::string TemporarySetupPath(const std::string& setupPath) {
+  return Marked(setupPath, ".cgpart");
+}
+
+std::string SigningSetupPath(const std::string& setupPath) { return Marked(setupPath, ".cgsign"); }
 
 std::string VolumeFilePath(const std::string& setupPath, uint32_t volume) {
   char path[1024];
@@ -36,7 +47,9 @@ std::vector<std::string> ExistingVolumes(const std::string& setupPath, uint32_t 
 }
 
 PackageOutput::PackageOutput(const std::string& setupPath)
-    : setup_(setupPath), temporary_(TemporarySetupPath(setupPath)) {}
+    : setup_(setupPath),
+      temporary_(TemporarySetupPath(setupPath)),
+      signing_(SigningSetupPath(setupPath)) {}
 
 PackageOutput::~PackageOutput() { Discard(); }
 
@@ -56,6 +69,7 @@ PackageOutput::Claim PackageOutput::Acquire() {
 
 void PackageOutput::RemoveTemporaryVolumes() {
   for (const std::string& volume : ExistingVolumes(temporary_, 1)) build::RemoveFile(volume);
+  build::RemoveFile(signing_);
 }
 
 bool PackageOutput::Commit(uint32_t volumeCount, std::string* failedPath) {

@@ -18,6 +18,9 @@ namespace cg {
 // The temporary name of volume 0 for a setup file: ".cgpart" before its
 // extension.
 std::string TemporarySetupPath(const std::string& setupPath);
+// Where the signed copy of volume 0 is written before it replaces the
+// temporary one: ".cgsign" before the extension.
+std::string SigningSetupPath(const std::string& setupPath);
 // Path of volume k of a package whose volume 0 is setupPath.
 std::string VolumeFilePath(const std::string& setupPath, uint32_t volume);
 // The volumes from `first` on (up to 254) that exist beside setupPath, by
@@ -37,6 +40,8 @@ class PackageOutput {
   Claim Acquire();
   // Where the writer writes volume 0.
   const std::string& TemporaryPath() const { return temporary_; }
+  // Where a signing tool writes the signed volume 0.
+  const std::string& SigningPath() const { return signing_; }
   // Renames the volumes into place (the setup file last, so that it
   // appears only with all its volumes) and removes old volumes beyond the
   // new count. On failure nothing new is left under a final name; failedPath
@@ -50,6 +55,7 @@ class PackageOutput {
 
   std::string setup_;
   std::string temporary_;
+  std::string signing_;
   FileClaim claim_;
   bool committed_ = false;
 };

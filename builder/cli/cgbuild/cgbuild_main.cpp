@@ -52,10 +52,9 @@ void SayAbout(const char* format, const std::string& value) {
 void SayBuild(const std::string& text) { Say(std::string(cg::kBuildCaption) + ": " + text); }
 
 const char kUsage[] =
-    "usage: cgbuild [--yes|--no] [--quiet|--progress] [--jobs N] [--builder-dir DIR] STORE "
-    "[PROJECT]\n"
-    "       cgbuild [--yes|--no] [--quiet|--progress] [--jobs N] [--builder-dir DIR] "
-    "--from-folder DIR [--store STORE]\n"
+    "usage: cgbuild [--yes|--no] [--quiet|--progress] [--jobs N] [--builder-dir DIR]\n"
+    "               [--sign CERT KEY [--sign-pass-file FILE] [--sign-url URL]] STORE [PROJECT]\n"
+    "       cgbuild [options] --from-folder DIR [--store STORE]\n"
     "       cgbuild --help\n";
 
 int Usage(const std::string& problem) {
@@ -79,6 +78,10 @@ int Help() {
           "                   the same byte for byte whatever N is)\n"
           "  --builder-dir D  the builder's folder, from which defaults are made\n"
           "  --store STORE    with --from-folder: the store of the temporary project\n"
+          "  --sign CERT KEY  sign the setup file with osslsigncode once it is built: the\n"
+          "                   certificate and its private key, PEM or DER files\n"
+          "  --sign-pass-file FILE  the key's passphrase is the first line of FILE\n"
+          "  --sign-url URL   the author's web address, carried in the signature\n"
           "\n"
           "SOURCE_DATE_EPOCH (seconds since 1970, UTC) fixes the time a package records.\n"
           "Exit status: 0 built, 1 refused, 2 failed while writing, 130 cancelled.\n");
@@ -95,6 +98,7 @@ struct Options {
   std::string fromFolder;
   std::string store;
   std::string project;
+  cg::SigningRequest signing;
 };
 
 // Reads the arguments; an empty result means they were all understood.
@@ -135,12 +139,25 @@ std::string ParseOptions(const std::vector<cg::Argument>& args, Options* options
       if (!pathAfter(&options->fromFolder)) return "--from-folder needs a folder";
     } else if (text == "--store") {
       if (!pathAfter(&options->store)) return "--store needs a store file";
+    } else if (text == "--sign") {
+      if (!pathAfter(&options->signing.certificate) || !pathAfter(&options->signing.key))
+        return "--sign needs a certificate file and a key file";
+    } else if (text == "--sign-pass-file") {
+      if (!pathAfter(&options->signing.passwordFile)) return "--sign-pass-file needs a file";
+    } else if (text == "--sign-url") {
+      if (i + 1 >= args.size() || args[i + 1].text.empty()) return "--sign-url needs an address";
+      options->signing.url = args[++i].text;
     } else if (text.size() > 1 && text[0] == '-') {
       return "unknown option " + text;
     } else {
       positional.push_back(&args[i]);
     }
   }
+  // Help needs no store.
+  if (options->help) return std::string();
+  if (!options->signing.Requested() &&
+      (!options->signing.passwordFile.empty() || !options->signing.url.empty()))
+    return "--sign-pass-file and --sign-url go with --sign";
   if (!options->fromFolder.empty()) {
     if (!positional.empty()) return "--from-folder takes no store or project argument";
     return std::string();
@@ -248,6 +265,7 @@ int main(int argc, char** argv) {
   host.SaveProject();
   cg::BuildState state;
   state.threads = options.jobs;
+  state.signing = options.signing;
   cg::BuildOutcome outcome = cg::BuildProject(host, project, options.builderFolder, images, &state);
   host.EndProgress();
   // Accepted defaults stay in the project, as the window saves its pages

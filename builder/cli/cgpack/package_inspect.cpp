@@ -75,6 +75,12 @@ struct OpenedPackage {
   }
 };
 
+// Where the package's own bytes end in the first volume: all of them in one
+// volume, a full volume when it is split.
+uint32_t FirstVolumeDataEnd(const PackageReader* reader) {
+  return PackageVolumeCount(reader) <= 1 ? PackageTotalSize(reader) : PackageVolumeSize(reader);
+}
+
 bool Open(const std::string& path, OpenedPackage* opened, std::string* reason) {
   if (!DetectLayout(path, &opened->layout, reason)) return false;
   gLastVolume.clear();
@@ -187,10 +193,14 @@ bool DetectLayout(const std::string& path, PackageLayout* layout, std::string* r
   return true;
 }
 
-bool ListBlocks(const std::string& path, std::vector<BlockListing>* blocks, std::string* reason) {
+bool ListBlocks(const std::string& path, std::vector<BlockListing>* blocks, std::string* reason,
+                PackageSignatureInfo* signature) {
   OpenedPackage opened;
   if (!Open(path, &opened, reason)) return false;
   PackageReader* r = opened.reader;
+  if (signature && !opened.layout.uninstallFile &&
+      !InspectPackageSignature(path, FirstVolumeDataEnd(r), false, signature, reason))
+    return false;
   uint32_t count = PackageBlockCount(r);
   for (uint32_t i = 0; i < count; ++i) {
     if (i > 0 && NextBlock(r) != kNextBlockOk) {
@@ -226,7 +236,7 @@ std::string FormatListing(const BlockListing& b) {
   return line + ShownBlockName(b.name);
 }
 
-bool VerifyPackage(const std::string& path, std::string* reason) {
+bool VerifyPackage(const std::string& path, std::string* reason, PackageSignatureInfo* signature) {
   OpenedPackage opened;
   if (!Open(path, &opened, reason)) return false;
   PackageReader* r = opened.reader;
@@ -245,6 +255,18 @@ bool VerifyPackage(const std::string& path, std::string* reason) {
     *reason = "the first file is shorter than its header says";
     return false;
   }
+  // Only the setup file is signed; its certificate table is not the
+  // package's, so the volume arithmetic counts the bytes before it.
+  PackageSignatureInfo found;
+  if (!opened.layout.uninstallFile &&
+      !InspectPackageSignature(path, FirstVolumeDataEnd(r), true, &found, reason))
+    return false;
+  if (signature) *signature = found;
+  if (found.digestChecked && !found.digestMatches) {
+    *reason = "the signature's " + found.authenticode.digestName +
+              " digest does not match the package's bytes: they were changed after signing";
+    return false;
+  }
   // Every volume but the last is full, the last is not empty, and together
   // they hold the total size.
   uint64_t sum = 0;
@@ -255,6 +277,7 @@ bool VerifyPackage(const std::string& path, std::string* reason) {
       *reason = "volume " + name + " is missing";
       return false;
     }
+    if (k == 0 && found.present) length = FirstVolumeDataEnd(r);
     bool last = k + 1 == volumes;
     if (volumes > 1 &&
         ((!last && length != volumeSize) || (last && (length == 0 || length > volumeSize)))) {

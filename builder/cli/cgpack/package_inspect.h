@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "builder/cli/cgpack/signature_inspect.h"
+
 namespace cg {
 
 struct PackageLayout {
@@ -33,17 +35,22 @@ struct BlockListing {
 };
 
 // Every block header, following the volumes. False with a reason at the
-// first header that cannot be read; the blocks read so far are kept.
-bool ListBlocks(const std::string& path, std::vector<BlockListing>* blocks, std::string* reason);
+// first header that cannot be read; the blocks read so far are kept. With
+// signature, also what the signature of a signed setup file claims.
+bool ListBlocks(const std::string& path, std::vector<BlockListing>* blocks, std::string* reason,
+                PackageSignatureInfo* signature = nullptr);
 // A block name for the terminal: control characters as \xNN.
 std::string ShownBlockName(const std::string& name);
 // One line of the listing: number, name, sizes, CRC, time, version.
 std::string FormatListing(const BlockListing& block);
 
 // Inflates every block and checks its CRC and sizes, the header's totals and
-// the lengths of the volume files. True when all hold; otherwise the first
-// fault in one line.
-bool VerifyPackage(const std::string& path, std::string* reason);
+// the lengths of the volume files. The first volume may end in the
+// certificate table of an Authenticode signature; its digest must then be
+// that of the package's bytes. True when all hold; otherwise the first
+// fault in one line. signature (may be null) receives what was found.
+bool VerifyPackage(const std::string& path, std::string* reason,
+                   PackageSignatureInfo* signature = nullptr);
 
 // Every block into folder (created when missing): a name with backslashes
 // becomes folders below it, a name ending in a backslash a folder. A package

@@ -397,7 +397,9 @@ TEST_F(CgbuildHostileTest, KilledAtAnyPointNeverLeavesAHalfPackageUnderItsName) 
     }
     if (signal == SIGTERM) {
       EXPECT_TRUE(status == 130 || status == 0) << status;
-      if (status == 130) EXPECT_TRUE(Leftovers().empty());
+      if (status == 130) {
+        EXPECT_TRUE(Leftovers().empty());
+      }
     }
   }
   // The next build removes what the killed ones left.
@@ -413,20 +415,29 @@ TEST_F(CgbuildTest, HelpAndContradictoryOptions) {
     std::vector<std::string> args;
     int status;
     const char* words;
-  } cases[] = {{{"--help"}, 0, ""},
-               {{"-h"}, 0, ""},
-               {{"--yes", "--no"}, 1, "--yes and --no contradict each other"},
-               {{"--quiet", "--progress"}, 1, "--quiet and --progress contradict each other"},
-               {{"--jobs", "0"}, 1, "--jobs needs a number of threads"},
-               {{"--jobs", "many"}, 1, "--jobs needs a number of threads"},
-               {{"-x"}, 1, "unknown option -x"}};
+  } cases[] = {
+      {{"--help"}, 0, ""},
+      {{"-h"}, 0, ""},
+      {{"--yes", "--no"}, 1, "--yes and --no contradict each other"},
+      {{"--quiet", "--progress"}, 1, "--quiet and --progress contradict each other"},
+      {{"--jobs", "0"}, 1, "--jobs needs a number of threads"},
+      {{"--jobs", "many"}, 1, "--jobs needs a number of threads"},
+      {{"-x"}, 1, "unknown option -x"},
+      {{"--sign-url", "https://example.com"}, 1, "--sign-pass-file and --sign-url go with --sign"}};
   for (const Case& c : cases) {
     ProgramRun run = RunCgbuild(Args(c.args));
     EXPECT_EQ(run.status, c.status) << c.args[0] << run.err;
     EXPECT_NE(run.err.find(c.words), std::string::npos) << run.err;
-    if (c.status == 0) EXPECT_TRUE(run.err.empty()) << run.err;
-    if (c.status != 0) EXPECT_TRUE(Nothing("out"));
+    if (c.status == 0) {
+      EXPECT_TRUE(run.err.empty()) << run.err;
+    } else {
+      EXPECT_TRUE(Nothing("out"));
+    }
   }
+  // Help alone, without a store, is the help.
+  ProgramRun help = RunCgbuild({"--help"});
+  EXPECT_EQ(help.status, 0) << help.err;
+  EXPECT_TRUE(help.err.empty()) << help.err;
 }
 
 TEST_F(CgbuildTest, ProgressIntoAFileIsOneLinePerPercent) {

@@ -192,7 +192,9 @@ TEST(SourceDateEpoch, OnlyPlainSecondsOfTheDosDateRange) {
   for (const Case& c : cases) {
     int64_t seconds = 0;
     EXPECT_EQ(ParseSourceDateEpoch(c.text, &seconds), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(seconds, c.seconds) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(seconds, c.seconds) << c.text;
+    }
   }
 }
 
