@@ -43,6 +43,10 @@ function(cg_add_test name)
   if(T_SCREEN)
     list(APPEND _properties LABELS screen)
   endif()
+  # Cases of a table keep the names gtest gives them (the table entry's
+  # name, or its index): a value printed as its bytes would name the case
+  # anew with every build.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_PREFIX "${name}:"
+                       NO_PRETTY_VALUES
                        PROPERTIES ${_properties})
 endfunction()

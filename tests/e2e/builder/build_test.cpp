@@ -10,6 +10,7 @@
 
 #include "builder/ui/resource_ids.h"
 #include "tests/e2e/builder/build_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace cg::test {
 namespace {
@@ -213,11 +214,10 @@ bool WriteRandomFile(const std::string& path, size_t megabytes) {
   return fclose(file) == 0 && ok;
 }
 
-int CountTemporaryFiles() {
-  char folder[MAX_PATH] = "";
-  GetTempPathA(sizeof folder, folder);
+// The builder's temporary files in folder ("_cg" names).
+int CountTemporaryFiles(const std::string& folder) {
   WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((std::string(folder) + "_cg*").c_str(), &found);
+  HANDLE search = FindFirstFileA((folder + "\\_cg*").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return 0;
   int count = 0;
   do ++count;
@@ -243,7 +243,12 @@ TEST(BuilderBuild, CancelHoldsTheBuildWhileItAsksAndYesLeavesNoFile) {
   GeneralFields fields = BuildableFields(folder.Path());
   ASSERT_TRUE(WriteRandomFile(fields.sourceFolder + "\\large.bin", 192));
   std::string setup = fields.outputFolder + "\\" + fields.fileName;
-  int temporaryFiles = CountTemporaryFiles();
+  // A temporary folder of the builder's own: other programs on the machine
+  // make and remove "_cg" files in the shared one meanwhile.
+  std::string temporary = folder.Path() + "\\temp";
+  ASSERT_TRUE(CreateDirectoryA(temporary.c_str(), nullptr));
+  ScopedVariable tmp("TMP", temporary.c_str());
+  ScopedVariable temp("TEMP", temporary.c_str());
   Builder builder(folder);
   ASSERT_TRUE(builder.Started());
   ASSERT_TRUE(OpenProject(builder, "Cancel", fields));
@@ -255,6 +260,7 @@ TEST(BuilderBuild, CancelHoldsTheBuildWhileItAsksAndYesLeavesNoFile) {
   HWND question = AskToStop(builder, progress);
   ASSERT_NE(question, nullptr) << DescribeWindows(builder.Process().Id());
   Sleep(300);
+  EXPECT_GT(CountTemporaryFiles(temporary), 0);  // the build's, in its folder
   BarState held = ReadProgressBar(progress);
   Sleep(700);
   EXPECT_EQ(ReadProgressBar(progress).done, held.done);
@@ -275,7 +281,7 @@ TEST(BuilderBuild, CancelHoldsTheBuildWhileItAsksAndYesLeavesNoFile) {
   EXPECT_FALSE(FileExists(setup));
   EXPECT_FALSE(FileExists(setup + ".txt"));
   EXPECT_FALSE(FileExists(fields.outputFolder + "\\demo.001"));
-  EXPECT_EQ(CountTemporaryFiles(), temporaryFiles);
+  EXPECT_EQ(CountTemporaryFiles(temporary), 0);
   EXPECT_EQ(builder.Close(), 0);
 }
 

@@ -61,7 +61,25 @@ BOOL CALLBACK FindCaption(HWND window, LPARAM param) {
 
 std::string BuiltProgram() { return HostProgram(CG_CARGOMKR_EXE); }
 
+namespace {
+
+// Only one builder runs at a time: one that an earlier case left running
+// (ended by its timeout before it could close it) would take this case's
+// start as a second one and hold files of its folder.
+void EndLeftoverBuilders() {
+  for (DWORD id : FindProcesses("CargoMkr.exe")) {
+    HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+    if (!process) continue;
+    TerminateProcess(process, 1);
+    WaitForSingleObject(process, 10000);
+    CloseHandle(process);
+  }
+}
+
+}  // namespace
+
 BuilderFolder::BuilderFolder(const std::string& name) : path_("C:\\cg_builder\\" + name) {
+  EndLeftoverBuilders();
   LeaveWindowsUnmanaged("CargoMkr.exe");
   CreateDirectoryA("C:\\cg_builder", nullptr);
   RemoveTree(path_);

@@ -177,6 +177,7 @@ TEST_F(PagesInstallTest, AProjectMadeInThePagesInstallsWhatTheyShow) {
   const std::string group = ProgramsMenuFolder() + "\\" + kGroup;
   titles_.push_back(kTitle);
   installFolders_ = {folder, group};
+  RemoveLeftovers();
 
   BuilderFolder builderFolder("pages_install");
   ASSERT_TRUE(builderFolder.Ready());

@@ -74,6 +74,10 @@ class RoundtripFixture : public ::testing::Test {
   static std::vector<std::string> UnexplainedDifferences(const PrefixSnapshot& before,
                                                          const PrefixSnapshot& after);
 
+  // Removes what an installation of titles_ into installFolders_ and the
+  // tests' registry keys left; Build does it first, TearDown at the end.
+  void RemoveLeftovers() const;
+
   std::vector<std::string> titles_;          // of the packages built: their entries go
   std::vector<std::string> installFolders_;  // and their folders
   std::string machineTemp_;                  // the temp folder before the case set its own

@@ -80,10 +80,16 @@ void RoundtripFixture::SetUp() {
 }
 
 void RoundtripFixture::TearDown() {
+  RemoveLeftovers();
+  RemoveTree(scratch_);
+}
+
+// A case that failed half-way, or was ended by its timeout, leaves its
+// installation: neither the next case nor the next run may find it, so it
+// goes when a case ends and before a case installs the same again.
+void RoundtripFixture::RemoveLeftovers() const {
   DeleteTree(HKEY_CURRENT_USER, std::string("Software\\") + kTestsKey);
   DeleteTree(HKEY_LOCAL_MACHINE, std::string("Software\\") + kTestsKey);
-  // A case that failed half-way leaves its installation: the next case
-  // must not find it.
   for (const std::string& folder : installFolders_) RemoveTree(folder);
   for (const std::string& title : titles_) {
     DeleteTree(HKEY_LOCAL_MACHINE, kUninstallKey + title);
@@ -94,7 +100,6 @@ void RoundtripFixture::TearDown() {
       RegCloseKey(runOnce);
     }
   }
-  RemoveTree(scratch_);
 }
 
 void RoundtripFixture::SourceFile(const std::string& relative, const std::string& bytes) {
@@ -117,6 +122,7 @@ void RoundtripFixture::SourceFile(const std::string& relative, const std::string
     if (key.first == "ProgramGroupName")
       installFolders_.push_back(ProgramsMenuFolder() + "\\" + key.second);
   }
+  RemoveLeftovers();
   *package = BuildPackage(scratch_, all);
   if (!package->built) return ::testing::AssertionFailure() << "cgbuild: " << package->output;
   return ::testing::AssertionSuccess();

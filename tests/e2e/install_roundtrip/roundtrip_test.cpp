@@ -473,7 +473,7 @@ TEST_F(RoundtripTest, AProgramInUseIsReplacedAtTheRestart) {
   const std::string folder = ProgramFilesFolder() + "\\CgInUse";
   StartedProcess running("\"" + folder + "\\app.exe\"");
   ASSERT_TRUE(running.Started());
-  Sleep(1000);
+  ASSERT_TRUE(WaitUntilInUse(folder + "\\app.exe"));
 
   auto process = InstallUpToProgress(package.setupPath, TextsFor(1, "InUse"));
   ASSERT_NE(process, nullptr);
@@ -552,8 +552,10 @@ TEST_F(RoundtripTest, AProgramInUseIsReplacedAtTheRestart) {
     RegDeleteValueA(key, "InUse");
     RegCloseKey(key);
   }
-  Sleep(500);
-  RemoveTree(folder);
+  // The ended program's file is let go a moment after its end.
+  for (DWORD start = GetTickCount(); FolderExists(folder) && GetTickCount() - start < 5000;
+       Sleep(20))
+    RemoveTree(folder);
   EXPECT_FALSE(FolderExists(folder));
 }
 

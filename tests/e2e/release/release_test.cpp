@@ -50,10 +50,12 @@ class ReleaseTest : public RoundtripFixture {
     // builder's own cases leave it pointing at their copy: the machine
     // this case compares is one where no builder has run.
     DeleteTree(HKEY_CLASSES_ROOT, ui::kFolderVerbKey);
-    // A case that fails half-way leaves nothing for the next one.
+    // A case that fails half-way leaves nothing for the next one, and one
+    // that an earlier run left is gone before this one looks.
     titles_.push_back(kTitle);
     installFolders_.push_back(folder_);
     installFolders_.push_back(group_);
+    RemoveLeftovers();
   }
   void TearDown() override {
     DeleteTree(HKEY_CLASSES_ROOT, ui::kFolderVerbKey);

@@ -32,7 +32,8 @@ int VerifyWithCgpack(const std::string& path, const std::string& scratchFolder,
 // Runs commandLine (the program's path first, quoted where needed) with
 // standard output and standard error in outputPath, waits up to two
 // minutes, reads the output into *output and deletes the file; the exit
-// code, or -1 when it could not start.
+// code, or -1 when it could not start or was still running (then ended,
+// so it holds no file of the next case), with the reason in *output.
 int RunCaptured(const std::string& commandLine, const std::string& outputPath, std::string* output);
 
 // A program or file of this build tree, named by its host path, in Windows

@@ -36,14 +36,36 @@ std::string ValueOf(const ProjectKeys& keys, const std::string& name) {
   return "";
 }
 
+// Waits up to ten seconds until no process holds path open any longer.
+// Under Wine the output file of a console program is still held a moment
+// after the program has ended (nearly every time): until then its output
+// may be incomplete, and the file cannot be deleted or made again.
+void WaitUntilReleased(const std::string& path) {
+  for (int attempt = 0; attempt < 500; ++attempt) {
+    HANDLE alone = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (alone != INVALID_HANDLE_VALUE) {
+      CloseHandle(alone);
+      return;
+    }
+    if (GetLastError() != ERROR_SHARING_VIOLATION) return;
+    Sleep(20);
+  }
+}
+
 }  // namespace
 
+// A program still running after two minutes is ended, so that it holds no
+// file of the next case; the reason of a -1 is in *output.
 int RunCaptured(const std::string& commandLine, const std::string& outputPath,
                 std::string* output) {
   SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
   HANDLE out = CreateFileA(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (out == INVALID_HANDLE_VALUE) return -1;
+  if (out == INVALID_HANDLE_VALUE) {
+    *output = "cannot create " + outputPath + " (error " + std::to_string(GetLastError()) + ")";
+    return -1;
+  }
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -54,15 +76,28 @@ int RunCaptured(const std::string& commandLine, const std::string& outputPath,
   std::string line = commandLine;
   BOOL started = CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
                                 nullptr, nullptr, &startup, &process);
+  DWORD startError = GetLastError();
   CloseHandle(out);
-  if (!started) return -1;
-  WaitForSingleObject(process.hProcess, 120000);
+  if (!started) {
+    *output = "cannot start " + commandLine + " (error " + std::to_string(startError) + ")";
+    return -1;
+  }
+  bool ended = WaitForSingleObject(process.hProcess, 120000) == WAIT_OBJECT_0;
+  if (!ended) {
+    TerminateProcess(process.hProcess, 1);
+    WaitForSingleObject(process.hProcess, 10000);
+  }
   DWORD code = static_cast<DWORD>(-1);
   GetExitCodeProcess(process.hProcess, &code);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
+  WaitUntilReleased(outputPath);
   *output = ReadFileBytes(outputPath);
   DeleteFileA(outputPath.c_str());
+  if (!ended) {
+    *output += "\n(still running after two minutes: ended)";
+    return -1;
+  }
   return static_cast<int>(code);
 }
 
@@ -88,6 +123,8 @@ MadePackage BuildPackage(const std::string& storeFolder, const ProjectKeys& keys
   int code = RunCaptured(command, storeFolder + "\\cgbuild.out", &made.output);
   made.setupPath = ValueOf(keys, "OutputFolder") + "\\" + ValueOf(keys, "OutputFilename");
   made.built = code == 0 && GetFileAttributesA(made.setupPath.c_str()) != INVALID_FILE_ATTRIBUTES;
+  // cgbuild says nothing when quiet; a failure message needs its status.
+  if (!made.built) made.output += "\n(cgbuild exit code " + std::to_string(code) + ")";
   return made;
 }
 

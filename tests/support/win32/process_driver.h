@@ -56,6 +56,11 @@ BoxIcon ReadBoxIcon(HWND box, DWORD timeoutMs = 5000);
 // Presses the OK button of a message box.
 void PressOk(HWND box);
 
+// Waits until path is in use as a running program's file is: it cannot be
+// opened for writing. A program just started maps its file a moment after
+// its start returns. False after the time-out.
+bool WaitUntilInUse(const std::string& path, DWORD timeoutMs = 10000);
+
 // Ids of running processes whose executable file name is exeName (case
 // ignored).
 std::vector<DWORD> FindProcesses(const char* exeName);

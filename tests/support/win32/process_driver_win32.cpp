@@ -2,37 +2,17 @@
 
 #include <tlhelp32.h>
 
+#include "tests/support/win32/dialog_search.h"
+
 namespace cg::test {
 
 namespace {
 
-struct BoxSearch {
-  DWORD processId;
-  HWND found;
-};
-
-BOOL CALLBACK FindBoxOfProcess(HWND window, LPARAM param) {
-  BoxSearch* search = reinterpret_cast<BoxSearch*>(param);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char className[64] = "";
-  GetClassNameA(window, className, sizeof className);
-  if (owner == search->processId && IsWindowVisible(window) && lstrcmpA(className, "#32770") == 0) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-std::string WindowText(HWND window) {
-  char text[1024] = "";
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
 // Layout of the process parameters that hold the command line (32-bit).
 const SIZE_T kPebProcessParameters = 0x10;
+const SIZE_T kParametersFlags = 0x08;
 const SIZE_T kParametersCommandLine = 0x40;
+const DWORD kParametersNormalized = 1;
 
 struct RemoteUnicodeString {
   USHORT length;
@@ -84,13 +64,8 @@ StartedProcess::~StartedProcess() {
 bool StartedProcess::WaitForMessageBox(SeenBox* seen, DWORD timeoutMs) const {
   DWORD start = GetTickCount();
   for (;;) {
-    BoxSearch search = {id_, nullptr};
-    EnumWindows(FindBoxOfProcess, reinterpret_cast<LPARAM>(&search));
-    if (search.found != nullptr) {
-      seen->window = search.found;
-      seen->caption = WindowText(search.found);
-      HWND text = GetDlgItem(search.found, 0xFFFF);
-      seen->text = text != nullptr ? WindowText(text) : std::string();
+    if (HWND box = FirstDialogOf(id_)) {
+      ReadBox(box, seen);
       return true;
     }
     if (GetTickCount() - start > timeoutMs) return false;
@@ -184,6 +159,18 @@ BoxIcon ReadBoxIcon(HWND box, DWORD timeoutMs) {
 
 void PressOk(HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); }
 
+bool WaitUntilInUse(const std::string& path, DWORD timeoutMs) {
+  for (DWORD start = GetTickCount();; Sleep(20)) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    DWORD error = GetLastError();
+    if (file != INVALID_HANDLE_VALUE)
+      CloseHandle(file);
+    else if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED)
+      return true;
+    if (GetTickCount() - start > timeoutMs) return false;
+  }
+}
+
 std::vector<DWORD> FindProcesses(const char* exeName) {
   std::vector<DWORD> ids;
   HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
@@ -201,37 +188,61 @@ std::vector<DWORD> FindProcesses(const char* exeName) {
   return ids;
 }
 
+namespace {
+
+// One reading of the command line; empty when it cannot be read.
+std::string ReadCommandLine(HANDLE process, QueryInformationProcess query) {
+  std::string result;
+  BasicInformation basic = {};
+  DWORD parameters = 0;
+  DWORD flags = 0;
+  RemoteUnicodeString line = {};
+  SIZE_T read = 0;
+  if (query(process, 0, &basic, sizeof basic, nullptr) != 0 ||
+      !ReadProcessMemory(process,
+                         reinterpret_cast<void*>(basic.pebBaseAddress + kPebProcessParameters),
+                         &parameters, sizeof parameters, &read) ||
+      !ReadProcessMemory(process, reinterpret_cast<void*>(parameters + kParametersFlags), &flags,
+                         sizeof flags, &read) ||
+      !ReadProcessMemory(process, reinterpret_cast<void*>(parameters + kParametersCommandLine),
+                         &line, sizeof line, &read))
+    return result;
+  // Until the new process has set its parameters up, their strings are
+  // offsets from the block's start.
+  if (!(flags & kParametersNormalized)) line.buffer += parameters;
+  std::wstring wide(line.length / 2, L'\0');
+  if (!ReadProcessMemory(process, reinterpret_cast<void*>(line.buffer), wide.data(), line.length,
+                         &read))
+    return result;
+  int size = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                 nullptr, nullptr);
+  result.resize(size);
+  WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), result.data(), size,
+                      nullptr, nullptr);
+  return result;
+}
+
+}  // namespace
+
 std::string ProcessCommandLine(DWORD processId) {
   auto query = reinterpret_cast<QueryInformationProcess>(
       GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess"));
-  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+  HANDLE process =
+      OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE, FALSE, processId);
   if (query == nullptr || process == nullptr) {
     if (process != nullptr) CloseHandle(process);
     return std::string();
   }
-  std::string result;
-  BasicInformation basic = {};
-  DWORD parameters = 0;
-  RemoteUnicodeString line = {};
-  SIZE_T read = 0;
-  if (query(process, 0, &basic, sizeof basic, nullptr) == 0 &&
-      ReadProcessMemory(process,
-                        reinterpret_cast<void*>(basic.pebBaseAddress + kPebProcessParameters),
-                        &parameters, sizeof parameters, &read) &&
-      ReadProcessMemory(process, reinterpret_cast<void*>(parameters + kParametersCommandLine),
-                        &line, sizeof line, &read)) {
-    std::wstring wide(line.length / 2, L'\0');
-    if (ReadProcessMemory(process, reinterpret_cast<void*>(line.buffer), wide.data(), line.length,
-                          &read)) {
-      int size = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr,
-                                     0, nullptr, nullptr);
-      result.resize(size);
-      WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), result.data(),
-                          size, nullptr, nullptr);
-    }
+  // A process that has only just started may not hold its command line
+  // yet (it reads as nothing or as zeros): read again while it runs.
+  std::string line;
+  for (int attempt = 0; attempt < 100; ++attempt, Sleep(20)) {
+    line = ReadCommandLine(process, query);
+    if (!line.empty() && line.find('\0') == std::string::npos) break;
+    if (WaitForSingleObject(process, 0) == WAIT_OBJECT_0) break;
   }
   CloseHandle(process);
-  return result;
+  return line;
 }
 
 }  // namespace cg::test

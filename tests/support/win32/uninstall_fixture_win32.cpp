@@ -5,6 +5,7 @@
 
 #include "runtime/resources/resource_ids.h"
 #include "runtime/uninstall/uninstall_file.h"
+#include "tests/support/win32/dialog_search.h"
 
 namespace cg::test {
 
@@ -48,36 +49,19 @@ std::string RecordBuilder::WriteInto(const std::string& folder, const std::strin
 
 namespace {
 
-struct Search {
-  int id;
-  HWND found;
-};
-
 // The box answered last goes away a little later; until then it is no new
 // box, and its texts may already be gone.
 HWND answeredBox = nullptr;
 
-BOOL CALLBACK FindDialog(HWND window, LPARAM param) {
-  Search* search = reinterpret_cast<Search*>(param);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char className[64] = "";
-  GetClassNameA(window, className, sizeof className);
-  if (owner == GetCurrentProcessId() && IsWindowVisible(window) &&
-      lstrcmpA(className, "#32770") == 0 &&
-      (search->id == 0 || GetDlgItem(window, search->id) != nullptr) &&
-      (search->id != 0xFFFF ||
-       ((GetDlgItem(window, IDOK) || GetDlgItem(window, IDYES)) && window != answeredBox))) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 HWND FindDialogWith(int id) {
-  Search search = {id, nullptr};
-  EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  for (HWND window : DialogsOf(GetCurrentProcessId())) {
+    if (id != 0 && GetDlgItem(window, id) == nullptr) continue;
+    if (id == 0xFFFF &&
+        ((!GetDlgItem(window, IDOK) && !GetDlgItem(window, IDYES)) || window == answeredBox))
+      continue;
+    return window;
+  }
+  return nullptr;
 }
 
 // Waits while handling what the system sends this thread: a window of the
@@ -90,12 +74,6 @@ void Pump(DWORD ms) {
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
   } while (GetTickCount() - start < ms);
-}
-
-std::string WindowText(HWND window) {
-  char text[2048] = "";
-  GetWindowTextA(window, text, sizeof text);
-  return text;
 }
 
 }  // namespace
@@ -118,9 +96,7 @@ bool WaitForBox(SeenBox* box, DWORD timeoutMs) {
     if (!found) return false;
     // A box that has just appeared may not hold its text yet.
     Pump(100);
-    box->window = found;
-    box->caption = WindowText(found);
-    box->text = WindowText(GetDlgItem(found, 0xFFFF));
+    ReadBox(found, box);
     if (IsWindow(found) && !box->text.empty()) return true;
     if (GetTickCount() - start > timeoutMs) return false;
   }

@@ -80,7 +80,9 @@ std::string DescribeWindows(DWORD processId);
 // Starts a setup file as a user does and follows it to the runtime copy
 // that the bootstrap starts from the Windows folder with "-I": the process
 // that shows the wizard. Null when the bootstrap did not end with 0 or no
-// such copy came up.
+// such copy came up. A copy that an earlier case left running is ended
+// first: a copy of the same installation would take this start for a
+// second one and come to the front instead.
 std::unique_ptr<StartedProcess> StartInstallation(const std::string& setupPath,
                                                   DWORD timeoutMs = kPageWaitMs);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tests/support/win32/dialog_search.h"
+
 namespace cg::test {
 
 namespace {
@@ -13,12 +15,6 @@ std::string ClassOf(HWND window) {
   char name[64] = "";
   GetClassNameA(window, name, sizeof name);
   return name;
-}
-
-bool IsDialogOf(HWND window, DWORD processId) {
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  return owner == processId && IsWindowVisible(window) && ClassOf(window) == "#32770";
 }
 
 struct ChildSurvey {
@@ -52,26 +48,11 @@ ChildSurvey Survey(HWND dialog) {
   return survey;
 }
 
-struct Search {
-  DWORD processId;
-  bool wantBox;
-  HWND found;
-};
-
-BOOL CALLBACK FindDialog(HWND window, LPARAM param) {
-  auto* search = reinterpret_cast<Search*>(param);
-  if (IsDialogOf(window, search->processId) && IsMessageBox(window) == search->wantBox) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// Top-level windows come in z-order, so the first match is the foremost.
+// The foremost dialog of the process that is, or is not, a message box.
 HWND FindDialogOf(DWORD processId, bool wantBox) {
-  Search search = {processId, wantBox, nullptr};
-  EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  for (HWND window : DialogsOf(processId))
+    if (IsMessageBox(window) == wantBox) return window;
+  return nullptr;
 }
 
 bool Ended(const StartedProcess& process) {
@@ -296,6 +277,9 @@ std::string DescribeWindows(DWORD processId) {
 }
 
 std::unique_ptr<StartedProcess> StartInstallation(const std::string& setupPath, DWORD timeoutMs) {
+  for (DWORD id : FindProcesses("CGinst27.exe")) {
+    StartedProcess leftover(id);  // ended as it goes out of scope
+  }
   {
     StartedProcess bootstrap("\"" + setupPath + "\"");
     DWORD exitCode = 1;

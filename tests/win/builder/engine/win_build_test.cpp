@@ -35,15 +35,21 @@ class WinScratch {
   WinScratch() {
     char temp[MAX_PATH];
     GetTempPathA(sizeof temp, temp);
+    // The file the system makes unique keeps the name taken while the
+    // folder beside it is in use: deleted at once, the same name could go
+    // to a test program running at the same time.
     char name[MAX_PATH];
     GetTempFileNameA(temp, "cgb", 0, name);
-    DeleteFileA(name);
-    root_ = name;
+    reserved_ = name;
+    root_ = reserved_ + "_d";
     CreateDirectoryA(root_.c_str(), nullptr);
     Folder("temp");
     SetEnvironmentVariableA("TEMP", Path("temp").c_str());
   }
-  ~WinScratch() { RemoveTree(root_); }
+  ~WinScratch() {
+    RemoveTree(root_);
+    DeleteFileA(reserved_.c_str());
+  }
   std::string Path(const std::string& relative = "") const {
     return relative.empty() ? root_ : root_ + "\\" + relative;
   }
@@ -84,6 +90,7 @@ class WinScratch {
     }
     RemoveDirectoryA(folder.c_str());
   }
+  std::string reserved_;
   std::string root_;
 };
 
@@ -175,6 +182,8 @@ struct ServerCase {
   const char* dll;
   bool accepted;
 };
+// A failure names the file, not the table entry's bytes.
+void PrintTo(const ServerCase& c, std::ostream* os) { *os << c.dll; }
 
 class RegisterServerTest : public WinBuildTest, public ::testing::WithParamInterface<ServerCase> {};
 
@@ -260,6 +269,7 @@ struct CgbuildCase {
   DWORD status;
   bool built;
 };
+void PrintTo(const CgbuildCase& c, std::ostream* os) { *os << c.answer; }
 
 class CgbuildExeTest : public WinBuildTest, public ::testing::WithParamInterface<CgbuildCase> {};
 

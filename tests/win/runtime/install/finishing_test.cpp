@@ -15,34 +15,13 @@
 #include "runtime/resources/resource_ids.h"
 #include "runtime/session/run_state.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/win32/dialog_search.h"
 #include "tests/support/win32/text_files.h"
 #include "tests/win/runtime/install/worker_run.h"
 
 namespace cg {
 namespace test {
 namespace {
-
-struct Found {
-  DWORD process;
-  std::vector<HWND> dialogs;
-};
-
-BOOL CALLBACK CollectDialogs(HWND window, LPARAM param) {
-  Found* found = reinterpret_cast<Found*>(param);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  char name[16] = "";
-  GetClassNameA(window, name, sizeof name);
-  if (process == found->process && std::string(name) == "#32770" && IsWindowVisible(window))
-    found->dialogs.push_back(window);
-  return TRUE;
-}
-
-std::vector<HWND> DialogsOf(DWORD process) {
-  Found found = {process, {}};
-  EnumWindows(CollectDialogs, reinterpret_cast<LPARAM>(&found));
-  return found.dialogs;
-}
 
 struct FinishingCase {
   const char* label;
@@ -75,11 +54,7 @@ TEST_P(FinishingDialog, ShowsItsTextThenRegistersEachFile) {
   std::thread watcher([&] {
     std::vector<HWND> known;
     while (!stop) {
-      for (HWND dialog : DialogsOf(GetCurrentProcessId())) {
-        bool seen = false;
-        for (HWND k : known) seen = seen || k == dialog;
-        if (seen) continue;
-        known.push_back(dialog);
+      for (HWND dialog : NewDialogsOf(GetCurrentProcessId(), &known)) {
         if (GetDlgItem(dialog, IDC_FINISHING_TEXT)) {
           shown = ItemText(dialog, IDC_FINISHING_TEXT);
           registeredWhileShown = Exists(server + ".registered");

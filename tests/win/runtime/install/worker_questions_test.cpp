@@ -11,6 +11,7 @@
 #include "runtime/session/run_state.h"
 #include "runtime/system/system_keys.h"
 #include "tests/support/win32/pending_renames.h"
+#include "tests/support/win32/process_driver.h"
 #include "tests/win/runtime/install/worker_run.h"
 
 namespace cg {
@@ -414,8 +415,7 @@ TEST(FileInUse, RunningProgramIsReplacedAtTheRestart) {
   std::string command = "\"" + busy + "\"";
   ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                              &startup, &process));
-  WaitForInputIdle(process.hProcess, 5000);
-  Sleep(300);
+  EXPECT_TRUE(WaitUntilInUse(busy));
   bool ran = run.Run();
   TerminateProcess(process.hProcess, 0);
   WaitForSingleObject(process.hProcess, 5000);

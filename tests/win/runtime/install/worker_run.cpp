@@ -13,6 +13,7 @@
 #include "runtime/session/run_state.h"
 #include "runtime/ui/current_page.h"
 #include "runtime/ui/page_notifications.h"
+#include "tests/support/win32/dialog_search.h"
 #include "tests/support/win32/remove_tree.h"
 
 namespace cg {
@@ -37,25 +38,6 @@ LRESULT CALLBACK PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     return 0;
   }
   return DefWindowProcA(window, message, wParam, lParam);
-}
-
-struct DialogSearch {
-  std::vector<HWND>* known;
-  std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectDialog(HWND window, LPARAM param) {
-  DialogSearch* search = reinterpret_cast<DialogSearch*>(param);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  char name[16] = "";
-  GetClassNameA(window, name, sizeof name);
-  if (process == GetCurrentProcessId() && strcmp(name, "#32770") == 0 && IsWindowVisible(window)) {
-    for (HWND k : *search->known)
-      if (k == window) return TRUE;
-    search->found.push_back(window);
-  }
-  return TRUE;
 }
 
 BOOL CALLBACK AppendText(HWND control, LPARAM param) {
@@ -157,10 +139,7 @@ bool WorkerRun::Run(const std::function<void(HWND)>& onDialog, DWORD timeoutMs) 
       TranslateMessage(&message);
       DispatchMessageA(&message);
     }
-    DialogSearch search = {&known, {}};
-    EnumWindows(CollectDialog, reinterpret_cast<LPARAM>(&search));
-    for (HWND dialog : search.found) {
-      known.push_back(dialog);
+    for (HWND dialog : NewDialogsOf(GetCurrentProcessId(), &known)) {
       if (onDialog)
         onDialog(dialog);
       else

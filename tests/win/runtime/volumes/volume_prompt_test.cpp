@@ -11,6 +11,7 @@
 #include <string>
 
 #include "runtime/session/run_state.h"
+#include "tests/support/win32/dialog_search.h"
 #include "tests/support/win32/process_driver.h"
 
 namespace cg {
@@ -20,32 +21,12 @@ using test::BoxIcon;
 using test::kIconExclamation;
 using test::SeenBox;
 
-BOOL CALLBACK FindOwnBox(HWND window, LPARAM param) {
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char className[64] = "";
-  GetClassNameA(window, className, sizeof className);
-  if (owner == GetCurrentProcessId() && IsWindowVisible(window) &&
-      lstrcmpA(className, "#32770") == 0) {
-    *reinterpret_cast<HWND*>(param) = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 // Waits for a box of this process other than `previous`.
 bool WaitForBox(SeenBox* seen, HWND previous = nullptr, int tries = 400) {
   for (int i = 0; i < tries; ++i) {
-    HWND box = nullptr;
-    EnumWindows(FindOwnBox, reinterpret_cast<LPARAM>(&box));
+    HWND box = test::FirstDialogOf(GetCurrentProcessId());
     if (box != nullptr && box != previous) {
-      char text[1024] = "";
-      seen->window = box;
-      GetWindowTextA(box, text, sizeof text);
-      seen->caption = text;
-      GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-      seen->text = text;
-      seen->retryCancel = GetDlgItem(box, IDRETRY) != nullptr && GetDlgItem(box, IDCANCEL);
+      test::ReadBox(box, seen);
       return true;
     }
     Sleep(50);

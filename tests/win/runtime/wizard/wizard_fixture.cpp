@@ -11,6 +11,7 @@
 #include "runtime/ui/current_page.h"
 #include "runtime/ui/page_notifications.h"
 #include "runtime/wizard/wizard_state.h"
+#include "tests/support/win32/dialog_search.h"
 
 namespace cg::test {
 
@@ -26,24 +27,13 @@ LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
-struct FoundBox {
-  HWND window = nullptr;
-};
-
 // A message box of this process: a dialog with the text control 0xFFFF and
 // without the stamp text that every page has.
-BOOL CALLBACK FindBox(HWND window, LPARAM param) {
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char className[16] = "";
-  GetClassNameA(window, className, sizeof className);
-  if (owner == GetCurrentProcessId() && IsWindowVisible(window) &&
-      lstrcmpA(className, "#32770") == 0 && GetDlgItem(window, 0xFFFF) != nullptr &&
-      GetDlgItem(window, IDC_STAMP_TEXT) == nullptr) {
-    reinterpret_cast<FoundBox*>(param)->window = window;
-    return FALSE;
-  }
-  return TRUE;
+HWND FindBox() {
+  for (HWND window : DialogsOf(GetCurrentProcessId()))
+    if (GetDlgItem(window, 0xFFFF) != nullptr && GetDlgItem(window, IDC_STAMP_TEXT) == nullptr)
+      return window;
+  return nullptr;
 }
 
 }  // namespace
@@ -54,23 +44,17 @@ BoxAnswer::BoxAnswer(std::vector<int> buttons) {
     // Until stopped, and a while after that so a box coming up just then
     // is still answered.
     for (int i = 0; i < 600 && seen.size() < buttons.size(); ++i) {
-      FoundBox found;
-      EnumWindows(FindBox, reinterpret_cast<LPARAM>(&found));
-      if (!found.window) {
+      HWND found = FindBox();
+      if (!found) {
         if (stop_) break;
         Sleep(25);
         continue;
       }
       SeenBox box;
-      char text[1024] = "";
-      GetWindowTextA(found.window, text, sizeof text);
-      box.caption = text;
-      GetDlgItemTextA(found.window, 0xFFFF, text, sizeof text);
-      box.text = text;
-      box.yesNo = GetDlgItem(found.window, IDYES) != nullptr;
+      ReadBox(found, &box);
       seen.push_back(box);
-      PostMessageA(found.window, WM_COMMAND, buttons[seen.size() - 1], 0);
-      for (int j = 0; j < 200 && IsWindow(found.window); ++j) Sleep(10);
+      PostMessageA(found, WM_COMMAND, buttons[seen.size() - 1], 0);
+      for (int j = 0; j < 200 && IsWindow(found); ++j) Sleep(10);
     }
     return seen;
   });
