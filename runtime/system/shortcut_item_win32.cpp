@@ -17,15 +17,21 @@ void NoteShellFolders(const char* location, const FolderValues& values, const Ch
   }
 }
 
-// Notes the location's levels, expands its shell folder words and makes
-// its missing folders (the shell's own folders are never noted).
-void PrepareLocation(const char* field, const FolderValues& values, const ChangeLog& log,
-                     char* location) {
-  NoteShellFolders(field, values, log);
+// Expands the location's shell folder words, notes its levels and makes
+// its missing folders (the shell's own folders are never noted). A location
+// that is still not a full path (a word the shortcut's location does not
+// know) fails before anything is made: the folders would land beside
+// whatever the current folder is, and the uninstaller would remove them
+// from there.
+int PrepareLocation(const char* field, const FolderValues& values, const ChangeLog& log,
+                    char* location) {
   CopyBounded(location, kTextSize, field);
   RemoveTrailingBackslashes(location);
   ExpandShellFolderWords(location, kTextSize, values);
+  if (!IsAbsolutePath(location)) return 0;
+  NoteShellFolders(field, values, log);
   CreateFolders(location, nullptr, nullptr);
+  return 1;
 }
 
 void Expanded(const char* field, const FolderValues& values, char* out) {
@@ -38,7 +44,7 @@ void Expanded(const char* field, const FolderValues& values, char* out) {
 int InstallShortcutItem(const ShortcutRecord& item, const FolderValues& values,
                         const ChangeLog& log) {
   char location[kTextSize];
-  PrepareLocation(item.location, values, log, location);
+  if (!PrepareLocation(item.location, values, log, location)) return 0;
   char target[kTextSize];
   char workingFolder[kTextSize];
   char iconFile[kTextSize];
@@ -69,7 +75,7 @@ int InstallUninstallShortcut(const char* shortcutName, const char* runtimeCopy,
   if (!AppendBounded(arguments, sizeof arguments, uninstallInfoPath)) return 0;
 
   char location[kTextSize];
-  PrepareLocation(field, values, log, location);
+  if (!PrepareLocation(field, values, log, location)) return 0;
   char linkPath[kTextSize];
   if (!FormatLinkPath(location, name, ".LNK", linkPath, sizeof linkPath)) return 0;
   // Icon 1 of the runtime is its uninstall icon.

@@ -145,6 +145,50 @@ TEST_F(ShortcutItemTest, LinksThatCannotBeMadeFailAndNoteNoShortcut) {
   EXPECT_FALSE(FileExists((aFile + "\\Sub\\App.LNK").c_str()));
 }
 
+// A location that is still no full path once its words are expanded (a
+// word the location does not know, a relative path, a shell folder the
+// machine does not have) makes nothing: its folders and link would land in
+// whatever folder is current, and the uninstaller would remove them there.
+TEST_F(ShortcutItemTest, ALocationThatIsNoFullPathMakesAndNotesNothing) {
+  char current[MAX_PATH] = "";
+  ASSERT_TRUE(GetCurrentDirectoryA(sizeof current, current));
+  ASSERT_TRUE(SetCurrentDirectoryA(root_.c_str()));
+  FolderValues noMenu = values_;
+  noMenu.programMenu[0] = '\0';
+  const struct {
+    const char* location;
+    const FolderValues* values;
+  } cases[] = {
+      {"{InstallDir}\\Menu", &values_},
+      {"Menu\\Sub", &values_},
+      {"{ProgramMenu}\\Group", &noMenu},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.location);
+    changes_ = ChangeList();
+    ShortcutRecord item;
+    ParseShortcutRecord((std::string("App,{InstallDir}\\app.exe,") + c.location + ",,,").c_str(),
+                        &item);
+    EXPECT_EQ(0, InstallShortcutItem(item, *c.values, changes_.Log()));
+    EXPECT_TRUE(changes_.Changes().empty());
+    changes_ = ChangeList();
+    EXPECT_EQ(0, InstallUninstallShortcut((std::string(c.location) + ",Remove App").c_str(),
+                                          "C:\\a.exe", "C:\\a.inf", *c.values, changes_.Log()));
+    EXPECT_TRUE(changes_.Changes().empty());
+  }
+  SetCurrentDirectoryA(current);
+  std::vector<std::string> made;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((root_ + "\\*").c_str(), &found);
+  ASSERT_NE(INVALID_HANDLE_VALUE, search);
+  do {
+    std::string name = found.cFileName;
+    if (name != "." && name != ".." && name != "App" && name != "Programs") made.push_back(name);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  EXPECT_TRUE(made.empty()) << made.front();
+}
+
 TEST_F(ShortcutItemTest, TheUninstallShortcutStartsTheCopyWithItsInformation) {
   std::string copy = install_ + "\\app.exe";
   std::string info = install_ + "\\CGU1A.inf";
