@@ -214,10 +214,13 @@ TEST_F(InfoPageTest, UnnamedTextIsProposedAsUnnamedAndStoredWithTxt) {
   ASSERT_TRUE(rig_->WaitForClosed(save));
 
   std::string stored = folder_.Child("이름 없음.txt");
-  // The file is there before its text is: wait for the text.
-  EXPECT_TRUE(WaitFor([&] { return ReadTextFile(stored) == "사용 허가 조건"; }))
-      << ReadTextFile(stored);
-  ASSERT_TRUE(WaitFor([&] { return ControlText(page_, IDC_INFO_LICENSE_FILE) == stored; }));
+  // The page's field shows the path once the text is in place. The file is
+  // not read before that: the save makes the file first and then renames
+  // the written text over it, and a reader holding it open at that moment
+  // makes the rename fail.
+  ASSERT_TRUE(WaitFor([&] { return ControlText(page_, IDC_INFO_LICENSE_FILE) == stored; }))
+      << DescribeWindows(GetCurrentProcessId());
+  EXPECT_EQ(ReadTextFile(stored), "사용 허가 조건");
   EXPECT_EQ(WindowCaption(editor), "라이센스 정보화일 편집 - " + stored);
 }
 
