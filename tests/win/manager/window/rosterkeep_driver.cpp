@@ -136,6 +136,11 @@ void RosterkeepDriver::Click(int id) const {
                reinterpret_cast<LPARAM>(Control(id)));
 }
 
+void RosterkeepDriver::ClickAndFinish(int id) const {
+  SendMessageA(window_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(Control(id)));
+}
+
 HWND RosterkeepDriver::WaitForDialog(const std::string& title, DWORD timeout, HWND besides) const {
   DWORD start = GetTickCount();
   do {

@@ -32,6 +32,9 @@ class RosterkeepDriver {
   void DoubleClick(int listId) const;
   // Posts a button's click; the program may then open a dialog.
   void Click(int id) const;
+  // Sends a button's click and returns once the program has acted on it:
+  // for commands that open no dialog.
+  void ClickAndFinish(int id) const;
 
   // A dialog of the program with this title (other than its main window and
   // besides), waited for up to timeout milliseconds.

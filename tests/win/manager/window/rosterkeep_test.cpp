@@ -135,8 +135,9 @@ TEST_F(RosterkeepTest, CopiedNamesArriveAtTheEndSelectedAndTheStoreGetsThem) {
   driver.Select(IDC_LIST_PANE2, {0});
   driver.Select(IDC_LIST_PANE1, {1, 2});
   ASSERT_TRUE(driver.Enabled(IDC_COPY_TO_PANE2));
-  driver.Click(IDC_COPY_TO_PANE2);
-  SendMessageA(driver.Window(), WM_NULL, 0, 0);
+  // A message sent after a posted click can be answered before the click
+  // is taken: the copy is sent, so that it is done when the call returns.
+  driver.ClickAndFinish(IDC_COPY_TO_PANE2);
 
   EXPECT_EQ(driver.Items(IDC_LIST_PANE2), (Names{"Alpha", "Beta", "Delta", "Epsilon"}));
   EXPECT_EQ(driver.Selected(IDC_LIST_PANE2), (std::vector<int>{2, 3}));
