@@ -73,7 +73,7 @@ TEST_F(StepTest, EachKindOfFailureIsReportedOnceAndTheStepGoesOn) {
       EXPECT_TRUE(boxes_[i].exclamation);
     }
     EXPECT_EQ(std::vector<std::string>{c.item}, itemTexts_);
-    EXPECT_TRUE(LoadLink(programs_ + "\\Good.LNK").loaded);
+    EXPECT_TRUE(ReadShellLink(programs_ + "\\Good.LNK").loaded);
     EXPECT_EQ("yes", RegistryText(HKEY_CURRENT_USER, kTestKey, "Good"));
     EXPECT_EQ("yes", ProfileText(install_ + "\\good.ini", "Main", "Key"));
     // The uninstall information that could not be written left nothing.

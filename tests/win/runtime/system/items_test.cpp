@@ -44,7 +44,7 @@ TEST_F(StepTest, ShortcutsAreSavedWithTheirFieldsAndTheirFoldersNoted) {
   };
   for (const auto& link : links) {
     SCOPED_TRACE(link.file);
-    LoadedLink loaded = LoadLink(link.file);
+    ShellLink loaded = ReadShellLink(link.file);
     ASSERT_TRUE(loaded.loaded);
     EXPECT_EQ(link.target, loaded.target);
     EXPECT_EQ(link.arguments, loaded.arguments);

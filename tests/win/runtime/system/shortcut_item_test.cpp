@@ -11,45 +11,14 @@
 
 #include "platform/file_system.h"
 #include "runtime/system/shell_link.h"
+#include "tests/support/win32/shell_link.h"
 #include "tests/win/runtime/system/change_list.h"
 
 namespace cg {
 namespace {
 
-struct LoadedLink {
-  bool loaded;
-  std::string target, arguments, workingFolder, iconFile;
-  int iconIndex;
-};
-
-// Reads a saved shortcut back through the shell's own link object.
-LoadedLink LoadLink(const std::string& path) {
-  LoadedLink result = {false, "", "", "", "", -1};
-  IShellLinkA* link = nullptr;
-  if (FAILED(CoCreateInstance(CLSID_ShellLink, NULL, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                              (void**)&link))) {
-    return result;
-  }
-  IPersistFile* file = nullptr;
-  WCHAR widePath[MAX_PATH];
-  MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, widePath, MAX_PATH);
-  if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, (void**)&file)) &&
-      SUCCEEDED(file->Load(widePath, STGM_READ))) {
-    char text[MAX_PATH];
-    result.loaded = true;
-    link->GetPath(text, MAX_PATH, NULL, SLGP_RAWPATH);
-    result.target = text;
-    link->GetArguments(text, MAX_PATH);
-    result.arguments = text;
-    link->GetWorkingDirectory(text, MAX_PATH);
-    result.workingFolder = text;
-    link->GetIconLocation(text, MAX_PATH, &result.iconIndex);
-    result.iconFile = text;
-  }
-  if (file) file->Release();
-  link->Release();
-  return result;
-}
+using test::ReadShellLink;
+using test::ShellLink;
 
 // The Programs menu of the folder words is a fresh folder below the temp
 // folder, and so is the install folder, which holds a real program.
@@ -93,7 +62,7 @@ TEST_F(ShortcutItemTest, TheLinkHoldsTheExpandedFieldsAndItsFoldersAreNoted) {
   ASSERT_EQ(1, Install(" App \\,{InstallDir}\\app.exe,{ProgramMenu}\\Group\\Sub\\,{InstallDir},"
                        "{InstallDir}\\app.exe,-open {{}InstallDir{}}, {InstallDir}\\doc.txt"));
   std::string link = programs_ + "\\Group\\Sub\\App.LNK";
-  LoadedLink loaded = LoadLink(link);
+  ShellLink loaded = ReadShellLink(link);
   ASSERT_TRUE(loaded.loaded);
   EXPECT_EQ(install_ + "\\app.exe", loaded.target);
   EXPECT_EQ("-open {InstallDir}, " + install_ + "\\doc.txt", loaded.arguments);
@@ -110,7 +79,7 @@ TEST_F(ShortcutItemTest, TheLinkHoldsTheExpandedFieldsAndItsFoldersAreNoted) {
 
 TEST_F(ShortcutItemTest, ABlankIconFileSetsNoIcon) {
   ASSERT_EQ(1, Install("Plain,{InstallDir}\\app.exe,{ProgramMenu},,  ,"));
-  LoadedLink loaded = LoadLink(programs_ + "\\Plain.LNK");
+  ShellLink loaded = ReadShellLink(programs_ + "\\Plain.LNK");
   ASSERT_TRUE(loaded.loaded);
   EXPECT_EQ("", loaded.iconFile);
   EXPECT_EQ("", loaded.arguments);
@@ -121,7 +90,7 @@ TEST_F(ShortcutItemTest, ABlankIconFileSetsNoIcon) {
 TEST_F(ShortcutItemTest, AnExistingLinkIsReplaced) {
   ASSERT_EQ(1, Install("App,{InstallDir}\\app.exe,{ProgramMenu},,,first"));
   ASSERT_EQ(1, Install("App,{InstallDir}\\app.exe,{ProgramMenu},,,second"));
-  EXPECT_EQ("second", LoadLink(programs_ + "\\App.LNK").arguments);
+  EXPECT_EQ("second", ReadShellLink(programs_ + "\\App.LNK").arguments);
 }
 
 TEST_F(ShortcutItemTest, LinksThatCannotBeMadeFailAndNoteNoShortcut) {
@@ -195,7 +164,7 @@ TEST_F(ShortcutItemTest, TheUninstallShortcutStartsTheCopyWithItsInformation) {
   ASSERT_EQ(1, InstallUninstallShortcut("{ProgramMenu}\\Group\\,Remove App", copy.c_str(),
                                         info.c_str(), values_, changes_.Log()));
   std::string link = programs_ + "\\Group\\Remove App.LNK";
-  LoadedLink loaded = LoadLink(link);
+  ShellLink loaded = ReadShellLink(link);
   ASSERT_TRUE(loaded.loaded);
   EXPECT_EQ(copy, loaded.target);
   EXPECT_EQ("-U" + info, loaded.arguments);
@@ -227,7 +196,7 @@ TEST(ShellLink, TheUninstallFormKeepsItsIconIndex) {
   std::string program = std::string(temp) + "Setuprun.exe";
   ASSERT_EQ(1, CreateShellLink(link.c_str(), program.c_str(), "-UC:\\App\\CGU1.inf", "",
                                program.c_str(), 1));
-  LoadedLink loaded = LoadLink(link);
+  ShellLink loaded = ReadShellLink(link);
   EXPECT_EQ(program, loaded.target);
   EXPECT_EQ("-UC:\\App\\CGU1.inf", loaded.arguments);
   EXPECT_EQ(program, loaded.iconFile);

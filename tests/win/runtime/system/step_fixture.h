@@ -16,24 +16,21 @@
 #include "runtime/session/install_session.h"
 #include "runtime/system/system_keys.h"
 #include "tests/support/win32/seen_box.h"
+#include "tests/support/win32/shell_link.h"
 #include "tests/support/win32/text_files.h"
 
 namespace cg {
 
 using test::FilesIn;
+using test::ReadShellLink;
 using test::ReadTextFile;
 using test::SeenBox;
+using test::ShellLink;
 using test::TestProgramFolder;
 
 extern const char kStepTitle[];
 // Under HKEY_CURRENT_USER: the registry items of the tests stay below it.
 extern const char kTestKey[];
-
-struct LoadedLink {
-  bool loaded;
-  std::string target, arguments, workingFolder, iconFile;
-  int iconIndex;
-};
 
 class StepTest : public testing::Test {
  public:
@@ -69,6 +66,5 @@ std::string RegistryText(HKEY root, const std::string& subkey, const char* name)
 // The value's type and bytes; type 0 when it cannot be read.
 DWORD RegistryBytes(HKEY root, const std::string& subkey, const char* name, std::string* bytes);
 std::string ProfileText(const std::string& file, const char* section, const char* key);
-LoadedLink LoadLink(const std::string& path);
 
 }  // namespace cg

@@ -82,7 +82,7 @@ TEST_F(UninstallerTest, ControlPanelEntryAndShortcutStartTheCopyWithTheInformati
             RegistryText(HKEY_LOCAL_MACHINE, TitleKey(), "UninstallString"));
 
   const std::string shortcut = programs_ + "\\Cg Maker\\Cg 제거.LNK";
-  LoadedLink link = LoadLink(shortcut);
+  ShellLink link = ReadShellLink(shortcut);
   ASSERT_TRUE(link.loaded);
   EXPECT_EQ(runtimeCopy, link.target);
   EXPECT_EQ("-U" + information, link.arguments);
@@ -143,7 +143,7 @@ TEST_F(UninstallerTest, EitherWayAloneRegistersTheUninstaller) {
     std::string information = InformationFile();
     EXPECT_EQ(c.entry ? "Cg 제거" : "<missing>",
               RegistryText(HKEY_LOCAL_MACHINE, TitleKey(), "DisplayName"));
-    EXPECT_EQ(!c.entry, LoadLink(programs_ + "\\Cg Maker\\Cg 제거.LNK").loaded);
+    EXPECT_EQ(!c.entry, ReadShellLink(programs_ + "\\Cg Maker\\Cg 제거.LNK").loaded);
     EXPECT_EQ(3u, ReadBlocks(information).size());
   }
 }
